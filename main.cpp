@@ -1,0 +1,283 @@
+// repdigit: reads a whole number N (1 to 2^64 - 1) from input.txt and writes to
+// output.txt the smallest repdigit that N divides, as its digit and its length
+// ("4 3" for N = 12, since 444 = 12 * 37), or "Impossible" when there is none.
+//
+// Exit status: 0 when the answer was written; 1 when input.txt holds no usable
+// number (output.txt is left empty); 2 when the answer could not be written.
+//
+// Method. Lengths 1 to 19 are searched directly: every repdigit of those lengths
+// fits in 64 bits. Past them, digit d works at length k exactly when
+// m = N / gcd(N, d) divides the repunit R_k = (10^k - 1) / 9, and the least such k
+// is found from the factorisation of m: each prime power of m contributes its own
+// least period, and k is their least common multiple.
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <istream>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+
+// Montgomery arithmetic modulo an odd n, for every odd n < 2^64 (n >= 2^63
+// included), with R = 2^64. Residues are kept in [0, n).
+struct Montgomery {
+    u64 n;      // the modulus
+    u64 n_inv;  // n^-1 mod 2^64
+    u64 r2;     // R^2 mod n, to bring numbers into Montgomery form
+    u64 one;    // R mod n, the Montgomery form of 1
+};
+
+// The Montgomery context of an odd n. Cost: one 128-bit remainder. Checked
+// against plain 128-bit remainders, moduli near 2^64 included, in the unit tests.
+Montgomery montgomery(u64 n) {
+    u64 inv = n;  // n * n = 1 mod 8 for odd n: correct to 3 bits
+    for (int i = 0; i < 5; ++i) inv *= 2 - n * inv;  // each step doubles them: 96 >= 64
+    const u64 r1 = (0 - n) % n;                       // 2^64 mod n
+    return {n, inv, static_cast<u64>(static_cast<u128>(r1) * r1 % n), r1};
+}
+
+// t * R^-1 mod n, for t < n * 2^64. q * n agrees with t in the low word, so
+// (t - q * n) / 2^64 is the difference of the high words; it lies in (-n, n), and
+// no 128-bit sum is formed, which is what keeps moduli near 2^64 safe.
+u64 redc(const Montgomery& m, u128 t) {
+    const u64 q = static_cast<u64>(t) * m.n_inv;
+    const u64 hi = static_cast<u64>(t >> 64);
+    const u64 qn_hi = static_cast<u64>(static_cast<u128>(q) * m.n >> 64);
+    return hi >= qn_hi ? hi - qn_hi : hi - qn_hi + m.n;
+}
+
+// a * b * R^-1 mod n for a, b in [0, n): the product of two Montgomery forms.
+u64 mont_mul(const Montgomery& m, u64 a, u64 b) {
+    return redc(m, static_cast<u128>(a) * b);
+}
+
+// The Montgomery form a * R mod n of any 64-bit a.
+u64 to_mont(const Montgomery& m, u64 a) { return mont_mul(m, a % m.n, m.r2); }
+
+// x^e for x in Montgomery form, any 64-bit e; at most 128 multiplications.
+u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
+    u64 result = m.one;
+    for (; e != 0; e >>= 1) {
+        if (e & 1) result = mont_mul(m, result, x);
+        x = mont_mul(m, x, x);
+    }
+    return result;
+}
+
+// a + b mod n for a, b in [0, n), with no overflow even for n near 2^64.
+u64 add_mod(u64 a, u64 b, u64 n) { return a >= n - b ? a - (n - b) : a + b; }
+
+// Whether n is prime, for every n < 2^64. Strong probable-prime tests to bases
+// that admit no strong pseudoprime in range: {2, 7, 61} below 2^32 (Jaeschke),
+// and 2, 325, 9375, 28178, 450775, 9780504, 1795265022 below 2^64 (Sinclair);
+// every one of the latter is below 2^32 and so nonzero mod n. Cost: at most 7
+// exponentiations. Checked against a sieve and known pseudoprimes (unit tests)
+// and against PARI/GP.
+bool is_prime(u64 n) {
+    if (n < 2 || n % 2 == 0) return n == 2;
+    static constexpr u64 small_bases[] = {2, 7, 61};
+    static constexpr u64 large_bases[] = {2,      325,     9375,      28178,
+                                          450775, 9780504, 1795265022};
+    const Montgomery m = montgomery(n);
+    const u64 minus_one = n - m.one;
+    const int s = __builtin_ctzll(n - 1);
+    const u64 d = (n - 1) >> s;
+    const auto is_witness = [&](u64 a) {
+        if (a % n == 0) return false;  // only when n is the prime 7 or 61
+        u64 x = mont_pow(m, to_mont(m, a), d);
+        if (x == m.one || x == minus_one) return false;
+        for (int i = 1; i < s; ++i) {
+            x = mont_mul(m, x, x);
+            if (x == minus_one) return false;
+        }
+        return true;
+    };
+    if (n < (u64{1} << 32)) return std::none_of(std::begin(small_bases), std::end(small_bases), is_witness);
+    return std::none_of(std::begin(large_bases), std::end(large_bases), is_witness);
+}
+
+// A nontrivial factor of n, for composite n < 2^64 with no prime factor below
+// 100. Pollard's rho with Brent's cycle finding on x -> x^2 + c in Montgomery
+// form, gcds batched over 128 steps; about sqrt(p) steps for the least prime p of
+// n. A run whose gcd collapses to n is replayed one step at a time, and if it still
+// gives n the next c is tried. (Tiny factors are excluded because with them every
+// c can collapse: for n = 9 the walks mod 3 and mod 9 always meet together.)
+// Checked by the unit tests (the factor divides n and is proper).
+u64 rho_factor(u64 n) {
+    constexpr u64 batch = 128;
+    const Montgomery m = montgomery(n);
+    for (u64 c = 1;; ++c) {
+        const u64 c_mont = to_mont(m, c);
+        const auto step = [&](u64 x) { return add_mod(mont_mul(m, x, x), c_mont, n); };
+        const auto distance = [](u64 a, u64 b) { return a > b ? a - b : b - a; };
+        u64 x = 0, y = m.one, saved = y, product = m.one, g = 1;
+        for (u64 r = 1; g == 1; r *= 2) {
+            x = y;
+            for (u64 i = 0; i < r; ++i) y = step(y);
+            for (u64 done = 0; done < r && g == 1; done += batch) {
+                saved = y;
+                for (u64 i = 0; i < std::min(batch, r - done); ++i) {
+                    y = step(y);
+                    product = mont_mul(m, product, distance(x, y));
+                }
+                g = std::gcd(product, n);
+            }
+        }
+        if (g == n) {
+            do {
+                saved = step(saved);
+                g = std::gcd(distance(x, saved), n);
+            } while (g == 1);
+        }
+        if (g != n) return g;
+    }
+}
+
+// Appends the prime factors of n to primes, with multiplicity, for every
+// n < 2^64 with no prime factor below 100.
+void collect_prime_factors(u64 n, std::vector<u64>& primes) {
+    if (n == 1) return;
+    if (is_prime(n)) {
+        primes.push_back(n);
+        return;
+    }
+    const u64 d = rho_factor(n);
+    collect_prime_factors(d, primes);
+    collect_prime_factors(n / d, primes);
+}
+
+struct PrimePower {
+    u64 p;
+    int e;
+};
+
+// The factorisation of n as prime powers in increasing order of the prime, for
+// every 1 <= n < 2^64. Primes below 100 are taken out by trial division, the rest
+// by rho. Checked against PARI/GP through the answers, and by multiplying back in
+// the unit tests.
+std::vector<PrimePower> factorize(u64 n) {
+    std::vector<u64> primes;
+    for (u64 d = 2; d < 100 && d <= n; d += 1 + (d > 2)) {
+        for (; n % d == 0; n /= d) primes.push_back(d);
+    }
+    collect_prime_factors(n, primes);
+    std::sort(primes.begin(), primes.end());
+    std::vector<PrimePower> powers;
+    for (const u64 p : primes) {
+        if (!powers.empty() && powers.back().p == p) {
+            ++powers.back().e;
+        } else {
+            powers.push_back({p, 1});
+        }
+    }
+    return powers;
+}
+
+// The multiplicative order of 10 modulo the prime p, for every prime p < 2^64
+// other than 2 and 5: p - 1 with each of its primes taken out while 10 to the
+// rest is still 1. Cost: the factorisation of p - 1 and a few exponentiations.
+u64 order_of_ten_mod_prime(u64 p) {
+    const Montgomery m = montgomery(p);
+    const u64 ten = to_mont(m, 10);
+    u64 order = p - 1;
+    for (const PrimePower& q : factorize(p - 1)) {
+        while (order % q.p == 0 && mont_pow(m, ten, order / q.p) == m.one) order /= q.p;
+    }
+    return order;
+}
+
+// The least k > 0 such that p^e divides the repunit R_k = (10^k - 1) / 9, for a
+// prime p other than 2 and 5 and e >= 1 with p^e < 2^64, where t is the order
+// of 10 modulo p (unused for p = 3). The result is at most p^e.
+// For p = 3: v_3(10^k - 1) = 2 + v_3(k) (lifting the exponent), so v_3(R_k) =
+// v_3(k) and the answer is 3^e. For other p, gcd(p, 9) = 1, so the answer is the
+// order of 10 modulo p^e; the units mod p^e form a cyclic group of order
+// (p - 1) p^(e-1), so that order is t p^j for the least j with 10^(t p^j) = 1
+// mod p^e, found by raising to the p-th power at most e - 1 times.
+u64 repunit_period(u64 p, int e, u64 t) {
+    u64 pe = 1;
+    for (int j = 0; j < e; ++j) pe *= p;
+    if (p == 3) return pe;
+    if (e == 1) return t;
+    const Montgomery m = montgomery(pe);
+    u64 period = t;
+    for (u64 x = mont_pow(m, to_mont(m, 10), t); x != m.one; x = mont_pow(m, x, p)) period *= p;
+    return period;
+}
+
+// The exponent of the prime p in the digit d, 1 <= d <= 9.
+int digit_exponent(u64 p, int d) {
+    int e = 0;
+    for (u64 x = static_cast<u64>(d); x % p == 0; x /= p) ++e;
+    return e;
+}
+
+struct Repdigit {
+    int found;   // 1 when a repdigit was found, else 0
+    int digit;   // its digit, 1 to 9
+    u64 length;  // its number of digits; always less than N
+};
+
+// The smallest repdigit divisible by n, for every 1 <= n < 2^64, by number theory.
+// Digit d works at length k exactly when m = n / gcd(n, d) divides R_k, which
+// needs m prime to 10 (10, 16 or 25 dividing n rules out every digit); then the
+// least k is the lcm of the periods of m's prime powers. n is factored once:
+// gcd(n, d) only lowers the exponents of 2, 3, 5 and 7. The lcm never exceeds m,
+// since each period is at most its prime power, so nothing overflows.
+Repdigit repdigit_by_order(u64 n) {
+    const std::vector<PrimePower> powers = factorize(n);
+    std::vector<u64> order_mod_p;
+    for (const PrimePower& q : powers) {
+        order_mod_p.push_back(q.p == 2 || q.p == 3 || q.p == 5 ? 1 : order_of_ten_mod_prime(q.p));
+    }
+    Repdigit best = {0, 0, 0};
+    for (int d = 1; d <= 9; ++d) {
+        u64 length = 1;
+        bool possible = true;
+        for (std::size_t j = 0; j < powers.size() && possible; ++j) {
+            const int e = std::max(0, powers[j].e - digit_exponent(powers[j].p, d));
+            possible = e == 0 || (powers[j].p != 2 && powers[j].p != 5);
+            if (e > 0 && possible) length = std::lcm(length, repunit_period(powers[j].p, e, order_mod_p[j]));
+        }
+        if (possible && (best.found == 0 || length < best.length)) best = {1, d, length};
+    }
+    return best;
+}
+
+// The smallest repdigit divisible by n, for every 1 <= n < 2^64: the least length
+// first, then the least digit. Lengths 1 to 19 are tried directly, each slot s[i]
+// holding the repdigit of digit i; the largest, nineteen nines, is below 2^64, so
+// every remainder there is exact. Longer lengths go to number theory.
+Repdigit smallest_repdigit(u64 n) {
+    u64 s[10] = {};
+    for (int k = 1; k <= 19; ++k) {
+        for (int i = 1; i <= 9; ++i) {
+            s[i] = s[i] * 10 + static_cast<u64>(i);
+            if (s[i] % n == 0) return {1, i, static_cast<u64>(k)};
+        }
+    }
+    return repdigit_by_order(n);
+}
+
+}  // namespace
+
+int main() {
+    std::ifstream cin("input.txt");
+    std::ofstream cout("output.txt");
+    std::uint64_t n = 0;
+    // The extraction would read "-1" as 2^64 - 1, an answer for a number the file
+    // does not hold, so a leading minus sign is refused before it runs.
+    if (!(cin >> std::ws) || cin.peek() == '-' || !(cin >> n) || n == 0) return 1;
+    const auto [f, c, k] = smallest_repdigit(n);
+    if (f == 1) {
+        cout << c << ' ' << k << std::endl;
+    } else {
+        cout << "Impossible" << std::endl;
+    }
+    cout.close();
+    return cout ? 0 : 2;
+}

@@ -1,0 +1,56 @@
+\\ Independent answers from PARI/GP for the repdigit tests.
+\\ Digit d works at length k exactly when N divides d * (10^k - 1) / 9, that is when
+\\ 10^k = 1 modulo 9 * N / gcd(N, d); znorder gives the least such k.
+
+repdigit_answer(N) =
+{
+  my(best = 0, digit = 0);
+  for (d = 1, 9,
+    my(m = N / gcd(N, d));
+    if (gcd(m, 10) == 1,
+      my(k = znorder(Mod(10, 9 * m)));
+      if (best == 0 || k < best, best = k; digit = d)));
+  if (best == 0, "Impossible", Str(digit, " ", best));
+}
+
+\\ A prime p below 2^64 whose p - 1 is twice a product of two primes near 2^31.5.
+prime_with_hard_predecessor() =
+{
+  while (1,
+    my(q = nextprime(2^31 + random(2^31)), r = nextprime(2^31 + random(2^31)), p = 2 * q * r + 1);
+    if (p < 2^64 && isprime(p), return(p)));
+}
+
+\\ The large cases: every value here is in [1, 2^64).
+large_cases() =
+{
+  my(v = List(), p, q);
+  setrand(20261215);
+  for (i = 1, 80, listput(v, 1 + random(2^64 - 1)));
+  for (j = 0, 24, listput(v, 2^64 - 1 - j));
+  p = 2^64; for (i = 1, 15, p = precprime(p - 1); listput(v, p));
+  p = 2^63; for (i = 1, 10, p = nextprime(p + 1); listput(v, p));
+  p = 2^63; for (i = 1, 5, p = precprime(p - 1); listput(v, p));
+  for (i = 1, 10, listput(v, nextprime(2^63 + random(2^62))));
+  \\ balanced semiprimes near 2^64 and just above 2^63
+  for (i = 1, 15, listput(v, precprime(2^32 - random(2^20)) * precprime(2^32 - random(2^20))));
+  for (i = 1, 10, p = nextprime(sqrtint(2^63) + random(2^16)); listput(v, p * nextprime(2^63 \ p + 1)));
+  listput(v, 18446743979220271189);
+  \\ primes whose p - 1 is hard to factor
+  listput(v, 14144155456049415047);
+  for (i = 1, 8, listput(v, prime_with_hard_predecessor()));
+  \\ prime powers, and primes where 10 lifts further than usual (487, 56598313)
+  p = 2^32; for (i = 1, 8, p = precprime(p - 1); listput(v, p^2));
+  p = sqrtnint(2^64, 3); for (i = 1, 4, p = precprime(p - 1); listput(v, p^3));
+  foreach([3^40, 7^22, 3^39, 9 * 7^21, 487^2, 487^7, 56598313^2, 11^18, 13^17, 3^20 * 7^11, 2 * 3^39, 4 * 7^21, 8 * 487^6, 5 * 3^38], x, listput(v, x));
+  \\ strong pseudoprimes to many small bases, Carmichael numbers
+  foreach([2047, 1373653, 25326001, 3215031751, 4759123141, 2152302898747, 3474749660383, 341550071728321, 3825123056546413051, 561, 41041, 825265, 321197185, 5394826801, 232250619601, 9746347772161], x, listput(v, x));
+  \\ factors of 2 and 5 that some digit can absorb, and those no digit can
+  for (i = 1, 4, p = precprime(2^59 - random(2^40)); foreach([2, 4, 8, 5, 16, 25, 10], c, listput(v, c * p)));
+  \\ products of 3s and 7s with a large prime, where digits 3, 6, 7, 9 differ from 1
+  for (i = 1, 4, p = precprime(2^55 - random(2^40)); foreach([3, 7, 9, 21, 27, 63, 147, 6, 14, 18], c, listput(v, c * p)));
+  Vec(v);
+}
+
+\\ Prints "N:answer" for each N of v, one a line.
+print_answers(v) = foreach(v, N, print(N, ":", repdigit_answer(N)));

@@ -1,0 +1,162 @@
+// Unit tests of the arithmetic inside main.cpp, each against an independent
+// oracle: plain 128-bit remainders, a sieve, known pseudoprimes, plain searches.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#define main repdigit_main
+#include "../main.cpp"
+#undef main
+
+namespace {
+
+// Moduli at the edges of the range, where a Montgomery reduction that forms
+// a 129-bit sum, or a multiply only safe below 2^63, goes wrong.
+const u64 edge_moduli[] = {3,
+                           9,
+                           1000003,
+                           (u64{1} << 32) - 1,
+                           (u64{1} << 32) + 15,
+                           (u64{1} << 63) - 25,
+                           (u64{1} << 63) + 1,
+                           (u64{1} << 63) + 29,
+                           18446744073709551557u,  // the largest prime below 2^64
+                           18446744073709551615u};
+
+TEST(Montgomery, ProductsMatchPlain128BitRemainders) {
+    std::mt19937_64 random(1);
+    for (const u64 n : edge_moduli) {
+        const Montgomery m = montgomery(n);
+        std::vector<u64> values = {0, 1, 2, n - 1, n - 2, n / 2, n / 2 + 1};
+        for (int i = 0; i < 200; ++i) values.push_back(random() % n);
+        for (const u64 a : values) {
+            for (const u64 b : {values[3], values[5], static_cast<u64>(random() % n), a}) {
+                const u64 product = redc(m, mont_mul(m, to_mont(m, a), to_mont(m, b)));
+                ASSERT_EQ(product, static_cast<u64>(static_cast<u128>(a) * b % n)) << a << " * " << b << " mod " << n;
+            }
+        }
+    }
+}
+
+TEST(Montgomery, PowersMatchRepeatedMultiplication) {
+    for (const u64 n : edge_moduli) {
+        const Montgomery m = montgomery(n);
+        const u64 base = n - 3;
+        u64 plain = 1 % n;
+        for (u64 e = 0; e < 300; ++e) {
+            ASSERT_EQ(redc(m, mont_pow(m, to_mont(m, base), e)), plain) << base << "^" << e << " mod " << n;
+            plain = static_cast<u64>(static_cast<u128>(plain) * base % n);
+        }
+    }
+}
+
+TEST(IsPrime, MatchesASieveBelowTwoMillion) {
+    constexpr u64 limit = 2000000;
+    std::vector<bool> composite(limit, false);
+    for (u64 p = 2; p * p < limit; ++p) {
+        if (!composite[p]) {
+            for (u64 q = p * p; q < limit; q += p) composite[q] = true;
+        }
+    }
+    for (u64 n = 0; n < limit; ++n) ASSERT_EQ(is_prime(n), n >= 2 && !composite[n]) << n;
+}
+
+TEST(IsPrime, RejectsStrongPseudoprimesAndKnowsLargePrimes) {
+    const u64 composites[] = {
+        2047, 3277, 4033, 4681, 8321, 1373653, 25326001, 3215031751, 4759123141, 1122004669633,
+        2152302898747, 3474749660383, 341550071728321, 3825123056546413051,
+        18446744030759878681u,  // 4294967291^2
+        18446743979220271189u,  // 4294967279 * 4294967291
+        18446744073709551615u, (u64{1} << 63) + 1};
+    for (const u64 n : composites) EXPECT_FALSE(is_prime(n)) << n;
+    const u64 primes[] = {4294967291, 4294967311, (u64{1} << 61) - 1, (u64{1} << 63) - 25,
+                          (u64{1} << 63) + 29, 14144155456049415047u, 18446744073709551557u};
+    for (const u64 n : primes) EXPECT_TRUE(is_prime(n)) << n;
+}
+
+TEST(RhoFactor, FindsAProperFactor) {
+    // Composites with no prime factor below 100, as trial division leaves them.
+    const u64 composites[] = {10201, 10403, 1030301, 1373653, 25326001, 3825123056546413051,
+                              18446744030759878681u,  // 4294967291^2
+                              18446743979220271189u,  // 4294967279 * 4294967291
+                              u64{101} * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139,
+                              u64{1000003} * 1000003 * 1000003, u64{4294967291} * 101 * 103};
+    for (const u64 n : composites) {
+        const u64 d = rho_factor(n);
+        EXPECT_TRUE(d > 1 && d < n && n % d == 0) << n << " gave " << d;
+    }
+}
+
+TEST(Factorize, RebuildsNumbersMadeOfKnownPrimes) {
+    const std::vector<std::vector<PrimePower>> factorizations = {
+        {},
+        {{2, 63}},
+        {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1},
+         {29, 1}, {31, 1}, {37, 1}, {41, 1}, {43, 1}, {47, 1}},
+        {{3, 40}},
+        {{97, 1}, {101, 1}, {103, 2}},
+        {{4294967279, 1}, {4294967291, 1}},
+        {{4294967291, 2}},
+        {{2642239, 3}},
+        {{3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1}, {6700417, 1}},
+        {{18446744073709551557u, 1}},
+        {{2, 1}, {2605489847, 1}, {2714298709, 1}},  // 14144155456049415047 - 1
+    };
+    for (const std::vector<PrimePower>& expected : factorizations) {
+        u64 n = 1;
+        for (const PrimePower& q : expected) {
+            for (int j = 0; j < q.e; ++j) n *= q.p;
+        }
+        const std::vector<PrimePower> found = factorize(n);
+        ASSERT_EQ(found.size(), expected.size()) << n;
+        for (std::size_t j = 0; j < found.size(); ++j) {
+            EXPECT_EQ(found[j].p, expected[j].p) << n;
+            EXPECT_EQ(found[j].e, expected[j].e) << n;
+        }
+    }
+}
+
+// The least k with p^e dividing the repunit of length k, by carrying the
+// repunit's remainder from one length to the next.
+u64 plain_period(u64 pe) {
+    u64 remainder = 0;
+    for (u64 k = 1;; ++k) {
+        remainder = (remainder * 10 + 1) % pe;
+        if (remainder == 0) return k;
+    }
+}
+
+TEST(RepunitPeriod, MatchesAPlainSearch) {
+    // 3 (where 10 = 1 mod 9), 487 (where 10^486 = 1 mod 487^2) and 7 (the prime a digit can hold).
+    const u64 primes[] = {3, 7, 11, 13, 17, 37, 41, 101, 239, 487, 9091};
+    for (const u64 p : primes) {
+        const u64 t = p == 3 ? 1 : order_of_ten_mod_prime(p);
+        u64 pe = 1;
+        for (int e = 1; pe <= 3000000 / p; ++e) {
+            pe *= p;
+            EXPECT_EQ(repunit_period(p, e, t), plain_period(pe)) << p << "^" << e;
+        }
+    }
+}
+
+TEST(RepdigitByOrder, MatchesThePassesAndAPlainSearch) {
+    // The number theory alone, without the direct passes in front of it, against
+    // a plain search over lengths: every N up to 20000.
+    for (u64 n = 1; n <= 20000; ++n) {
+        Repdigit expected = {0, 0, 0};
+        std::vector<u64> remainder(10, 0);
+        for (u64 k = 1; k <= n + 1 && expected.found == 0; ++k) {
+            for (int d = 1; d <= 9 && expected.found == 0; ++d) {
+                remainder[d] = (remainder[d] * 10 + d) % n;
+                if (remainder[d] == 0) expected = {1, d, k};
+            }
+        }
+        const Repdigit found = repdigit_by_order(n);
+        ASSERT_EQ(found.found, expected.found) << n;
+        ASSERT_EQ(found.digit, expected.digit) << n;
+        ASSERT_EQ(found.length, expected.length) << n;
+    }
+}
+
+}  // namespace
