@@ -11,10 +11,12 @@
 // is found from the factorisation of m: each prime power of m contributes its own
 // least period, and k is their least common multiple.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <istream>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,8 +70,34 @@ u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
     return result;
 }
 
-// a + b mod n for a, b in [0, n), with no overflow even for n near 2^64.
+// a + b and a - b mod n for a, b in [0, n), with no overflow even for n near 2^64.
 u64 add_mod(u64 a, u64 b, u64 n) { return a >= n - b ? a - (n - b) : a + b; }
+u64 sub_mod(u64 a, u64 b, u64 n) { return a >= b ? a - b : a - b + n; }
+
+// a^-1 mod n, for 0 < a < n < 2^64 with gcd(a, n) = 1. Extended Euclid keeping
+// only the magnitudes of a's coefficients: their signs alternate, so each new
+// one is the sum old + q * current, and none exceeds n. Cost: O(log n) divisions.
+u64 inverse_mod(u64 a, u64 n) {
+    u64 r0 = n, r1 = a, s0 = 0, s1 = 1;
+    bool s1_positive = true;
+    while (r1 > 1) {
+        const u64 q = r0 / r1;
+        r0 -= q * r1;
+        s0 += q * s1;
+        std::swap(r0, r1);
+        std::swap(s0, s1);
+        s1_positive = !s1_positive;
+    }
+    return s1_positive ? s1 : n - s1;
+}
+
+// The integer square root of n when n is a perfect square, else 0; every n < 2^64.
+u64 exact_sqrt(u64 n) {
+    u64 r = static_cast<u64>(std::sqrt(static_cast<double>(n)));
+    while (static_cast<u128>(r) * r > n) --r;  // the double may round up by one or two
+    while (static_cast<u128>(r + 1) * (r + 1) <= n) ++r;
+    return r * r == n ? r : 0;
+}
 
 // Whether n is prime, for every n < 2^64. Strong probable-prime tests to bases
 // that admit no strong pseudoprime in range: {2, 7, 61} below 2^32 (Jaeschke),
@@ -137,15 +165,164 @@ u64 rho_factor(u64 n) {
     }
 }
 
+// A point of a Montgomery curve B y^2 = x^3 + A x^2 + x by its projective x
+// coordinate X / Z, in Montgomery form; y is never needed.
+struct XZ {
+    u64 x;
+    u64 z;
+};
+
+// 2P, where a24 = (A + 2) / 4: X = (X+Z)^2 (X-Z)^2, Z = 4XZ ((X-Z)^2 + a24 4XZ),
+// with 4XZ = (X+Z)^2 - (X-Z)^2. Five multiplications.
+XZ x_double(const Montgomery& m, XZ p, u64 a24) {
+    const u64 sum = add_mod(p.x, p.z, m.n), diff = sub_mod(p.x, p.z, m.n);
+    const u64 sum2 = mont_mul(m, sum, sum), diff2 = mont_mul(m, diff, diff);
+    const u64 four_xz = sub_mod(sum2, diff2, m.n);
+    return {mont_mul(m, sum2, diff2), mont_mul(m, four_xz, add_mod(diff2, mont_mul(m, a24, four_xz), m.n))};
+}
+
+// P + Q from P, Q and their difference P - Q (Montgomery's differential
+// addition). Six multiplications.
+XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
+    const u64 u = mont_mul(m, sub_mod(p.x, p.z, m.n), add_mod(q.x, q.z, m.n));
+    const u64 v = mont_mul(m, add_mod(p.x, p.z, m.n), sub_mod(q.x, q.z, m.n));
+    const u64 plus = add_mod(u, v, m.n), minus = sub_mod(u, v, m.n);
+    return {mont_mul(m, difference.z, mont_mul(m, plus, plus)), mont_mul(m, difference.x, mont_mul(m, minus, minus))};
+}
+
+// kP for k >= 1 by the Montgomery ladder, which keeps (jP, (j+1)P) so that each
+// addition has difference P. Eleven multiplications a bit of k.
+XZ x_multiply(const Montgomery& m, XZ p, u64 k, u64 a24) {
+    XZ low = p, high = x_double(m, p, a24);
+    for (int bit = 62 - __builtin_clzll(k); bit >= 0; --bit) {
+        if ((k >> bit) & 1) {
+            low = x_add(m, high, low, p);
+            high = x_double(m, high, a24);
+        } else {
+            high = x_add(m, high, low, p);
+            low = x_double(m, low, a24);
+        }
+    }
+    return low;
+}
+
+// ECM's first-stage bound, and its multiplier, the product of the largest power
+// of each prime up to the bound, cut into 64-bit pieces made of whole prime
+// powers (the ladder takes them one after the other).
+constexpr u64 ecm_b1 = 250;
+constexpr u64 ecm_b2 = 25 * ecm_b1;
+struct StageOneMultiplier {
+    u64 piece[16];
+    int count;
+};
+constexpr StageOneMultiplier stage_one_multiplier() {
+    StageOneMultiplier k = {{}, 0};
+    u64 piece = 1;
+    for (u64 p = 2; p <= ecm_b1; ++p) {
+        bool prime = true;
+        for (u64 d = 2; d * d <= p; ++d) prime = prime && p % d != 0;
+        if (!prime) continue;
+        u64 power = p;
+        while (power * p <= ecm_b1) power *= p;
+        if (piece > UINT64_MAX / power) {
+            k.piece[k.count++] = piece;
+            piece = 1;
+        }
+        piece *= power;
+    }
+    k.piece[k.count++] = piece;
+    return k;
+}
+
+// A nontrivial factor of n, for composite n < 2^64 with no prime factor below
+// 100 that is not a perfect square: the elliptic curve method with Suyama's
+// curves (group orders divisible by 12), sigma = 6, 7, ... Stage 1 multiplies a
+// point by every prime power up to B1; stage 2 looks for one more prime up to B2
+// with giant steps of 210 Q against the 24 baby steps jQ, j odd and prime to 210,
+// testing X_G Z_j - X_j Z_G through one product per pair. A factor p of n shows
+// when the curve's order mod p has no prime above B1 but at most one up to B2;
+// for p near 2^32 that takes about 5 curves on average. Each curve costs about
+// 5000 multiplications. A gcd equal to n means every prime of n was caught at
+// once, which happens when they are all small; rho splits such n quickly (and
+// ECM would go on catching them all together). Checked by the unit tests and,
+// through the answers, against PARI/GP.
+u64 ecm_factor(u64 n) {
+    constexpr u64 giant = 210;
+    constexpr StageOneMultiplier k = stage_one_multiplier();
+    const Montgomery m = montgomery(n);
+    const auto factor_from = [n](u64 x) {
+        const u64 g = std::gcd(x, n);
+        return g == n ? rho_factor(n) : g;
+    };
+    for (u64 sigma = 6;; ++sigma) {
+        // Suyama: u = sigma^2 - 5, v = 4 sigma, x0 = u^3 / v^3 and
+        // (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v), over one inverse of 16 u^3 v^3.
+        const u64 s = to_mont(m, sigma);
+        const u64 u = sub_mod(mont_mul(m, s, s), to_mont(m, 5), n), v = to_mont(m, 4 * sigma);
+        const u64 u3 = mont_mul(m, mont_mul(m, u, u), u), v3 = mont_mul(m, mont_mul(m, v, v), v);
+        const u64 sixteen_u3 = mont_mul(m, to_mont(m, 16), u3);
+        const u64 denominator = redc(m, mont_mul(m, sixteen_u3, v3));
+        if (const u64 d = factor_from(denominator); d != 1) return d;
+        const u64 inverse = to_mont(m, inverse_mod(denominator, n));
+        const u64 v_minus_u = sub_mod(v, u, n);
+        const u64 three_u_plus_v = add_mod(add_mod(add_mod(u, u, n), u, n), v, n);
+        const u64 a24 = mont_mul(m, mont_mul(m, mont_mul(m, mont_mul(m, v_minus_u, v_minus_u), v_minus_u), three_u_plus_v),
+                                 mont_mul(m, mont_mul(m, v, v), inverse));
+        XZ q = {mont_mul(m, mont_mul(m, sixteen_u3, u3), inverse), m.one};
+
+        for (int i = 0; i < k.count; ++i) q = x_multiply(m, q, k.piece[i], a24);
+        if (const u64 d = factor_from(q.z); d != 1) return d;
+
+        XZ baby[giant / 4];
+        u64 baby_xz[giant / 4];
+        int babies = 0;
+        const XZ q2 = x_double(m, q, a24);
+        XZ before = q, odd = q;  // odd = jQ for odd j, before = (j - 2)Q
+        for (u64 j = 1; j < giant / 2; j += 2) {
+            if (std::gcd(j, giant) == 1) {
+                baby[babies] = odd;
+                baby_xz[babies++] = mont_mul(m, odd.x, odd.z);
+            }
+            const XZ next = j == 1 ? x_add(m, q2, q, q) : x_add(m, odd, q2, before);
+            before = odd;
+            odd = next;
+        }
+        const XZ step = x_double(m, odd, a24);  // odd = (giant / 2) Q
+        u64 first = std::max<u64>(1, ecm_b1 / giant);
+        XZ g0 = x_multiply(m, step, first, a24), g1 = x_multiply(m, step, first + 1, a24);
+        u64 product = m.one;
+        for (u64 i = first; i * giant < ecm_b2 + giant; ++i) {
+            const u64 g_xz = mont_mul(m, g0.x, g0.z);
+            for (int b = 0; b < babies; ++b) {
+                const u64 cross = mont_mul(m, sub_mod(g0.x, baby[b].x, n), add_mod(g0.z, baby[b].z, n));
+                product = mont_mul(m, product, add_mod(sub_mod(cross, g_xz, n), baby_xz[b], n));
+            }
+            const XZ next = x_add(m, g1, step, g0);
+            g0 = g1;
+            g1 = next;
+        }
+        if (const u64 d = factor_from(product); d != 1) return d;
+    }
+}
+
+// Below this, rho's sqrt(p) steps cost less than one curve of ECM.
+constexpr u64 rho_limit = u64{1} << 40;
+
 // Appends the prime factors of n to primes, with multiplicity, for every
-// n < 2^64 with no prime factor below 100.
+// n < 2^64 with no prime factor below 100. Squares are taken apart first: a
+// square of a prime near 2^32 is the one hard case it makes trivial.
 void collect_prime_factors(u64 n, std::vector<u64>& primes) {
     if (n == 1) return;
     if (is_prime(n)) {
         primes.push_back(n);
         return;
     }
-    const u64 d = rho_factor(n);
+    if (const u64 r = exact_sqrt(n)) {
+        collect_prime_factors(r, primes);
+        collect_prime_factors(r, primes);
+        return;
+    }
+    const u64 d = n < rho_limit ? rho_factor(n) : ecm_factor(n);
     collect_prime_factors(d, primes);
     collect_prime_factors(n / d, primes);
 }

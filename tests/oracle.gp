@@ -43,6 +43,8 @@ large_cases() =
   p = 2^32; for (i = 1, 8, p = precprime(p - 1); listput(v, p^2));
   p = sqrtnint(2^64, 3); for (i = 1, 4, p = precprime(p - 1); listput(v, p^3));
   foreach([3^40, 7^22, 3^39, 9 * 7^21, 487^2, 487^7, 56598313^2, 11^18, 13^17, 3^20 * 7^11, 2 * 3^39, 4 * 7^21, 8 * 487^6, 5 * 3^38], x, listput(v, x));
+  \\ many primes just above 100, which the elliptic curves catch all at once
+  foreach([101 * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139, 1009 * 1013 * 1019 * 1021 * 1031 * 1033, 7 * 101 * 103 * 107 * 109 * 113 * 127 * 131], x, listput(v, x));
   \\ strong pseudoprimes to many small bases, Carmichael numbers
   foreach([2047, 1373653, 25326001, 3215031751, 4759123141, 2152302898747, 3474749660383, 341550071728321, 3825123056546413051, 561, 41041, 825265, 321197185, 5394826801, 232250619601, 9746347772161], x, listput(v, x));
   \\ factors of 2 and 5 that some digit can absorb, and those no digit can

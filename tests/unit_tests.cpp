@@ -75,17 +75,47 @@ TEST(IsPrime, RejectsStrongPseudoprimesAndKnowsLargePrimes) {
     for (const u64 n : primes) EXPECT_TRUE(is_prime(n)) << n;
 }
 
-TEST(RhoFactor, FindsAProperFactor) {
+TEST(FindFactor, RhoAndEcmFindAProperFactor) {
     // Composites with no prime factor below 100, as trial division leaves them.
+    // ECM takes no squares; products of small primes make its curves catch every
+    // prime at once, which it must hand on rather than loop.
     const u64 composites[] = {10201, 10403, 1030301, 1373653, 25326001, 3825123056546413051,
                               18446744030759878681u,  // 4294967291^2
                               18446743979220271189u,  // 4294967279 * 4294967291
                               u64{101} * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139,
-                              u64{1000003} * 1000003 * 1000003, u64{4294967291} * 101 * 103};
+                              u64{101} * 103 * 107 * 109 * 113 * 127, u64{1009} * 1013 * 1019 * 1021,
+                              u64{1000003} * 1000003 * 1000003, u64{4294967291} * 101 * 103,
+                              u64{4294967279} * 65537, (u64{1} << 63) + 1};
     for (const u64 n : composites) {
         const u64 d = rho_factor(n);
-        EXPECT_TRUE(d > 1 && d < n && n % d == 0) << n << " gave " << d;
+        EXPECT_TRUE(d > 1 && d < n && n % d == 0) << "rho: " << n << " gave " << d;
+        if (exact_sqrt(n) != 0) continue;
+        const u64 e = ecm_factor(n);
+        EXPECT_TRUE(e > 1 && e < n && n % e == 0) << "ECM: " << n << " gave " << e;
     }
+}
+
+TEST(InverseMod, InvertsModuloEdgeModuli) {
+    std::mt19937_64 random(2);
+    for (const u64 n : edge_moduli) {
+        for (int i = 0; i < 200; ++i) {
+            const u64 a = 1 + random() % (n - 1);
+            if (std::gcd(a, n) != 1) continue;
+            ASSERT_EQ(static_cast<u64>(static_cast<u128>(a) * inverse_mod(a, n) % n), 1 % n) << a << " mod " << n;
+        }
+    }
+}
+
+TEST(ExactSqrt, FindsSquaresAndOnlySquares) {
+    // Past 2^53 a square is rounded on its way into a double, so its root may be off.
+    const u64 roots[] = {2, 3, 101, 94906265, 94906266, 3037000499, 4294967291, 4294967295};
+    for (const u64 r : roots) {
+        EXPECT_EQ(exact_sqrt(r * r), r);
+        EXPECT_EQ(exact_sqrt(r * r - 1), 0u) << r;
+        EXPECT_EQ(exact_sqrt(r * r + 1), 0u) << r;
+    }
+    EXPECT_EQ(exact_sqrt(1), 1u);
+    EXPECT_EQ(exact_sqrt(18446744073709551615u), 0u);
 }
 
 TEST(Factorize, RebuildsNumbersMadeOfKnownPrimes) {
