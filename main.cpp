@@ -206,11 +206,21 @@ XZ x_multiply(const Montgomery& m, XZ p, u64 k, u64 a24) {
     return low;
 }
 
-// ECM's first-stage bound, and its multiplier, the product of the largest power
-// of each prime up to the bound, cut into 64-bit pieces made of whole prime
-// powers (the ladder takes them one after the other).
+// ECM's bounds: stage 1 takes every prime power up to B1, stage 2 one more
+// prime up to B2. Set by measurement on products of two primes near 2^32.
 constexpr u64 ecm_b1 = 250;
 constexpr u64 ecm_b2 = 25 * ecm_b1;
+
+// Whether p is prime, by trial division; for the tables built at compile time.
+constexpr bool is_small_prime(u64 p) {
+    for (u64 d = 2; d * d <= p; ++d) {
+        if (p % d == 0) return false;
+    }
+    return p >= 2;
+}
+
+// The stage-1 multiplier: the product of the largest power of each prime up to
+// B1 that is at most B1, cut into 64-bit pieces of whole prime powers.
 struct StageOneMultiplier {
     u64 piece[16];
     int count;
@@ -219,9 +229,7 @@ constexpr StageOneMultiplier stage_one_multiplier() {
     StageOneMultiplier k = {{}, 0};
     u64 piece = 1;
     for (u64 p = 2; p <= ecm_b1; ++p) {
-        bool prime = true;
-        for (u64 d = 2; d * d <= p; ++d) prime = prime && p % d != 0;
-        if (!prime) continue;
+        if (!is_small_prime(p)) continue;
         u64 power = p;
         while (power * p <= ecm_b1) power *= p;
         if (piece > UINT64_MAX / power) {
@@ -234,21 +242,69 @@ constexpr StageOneMultiplier stage_one_multiplier() {
     return k;
 }
 
+// The stage-2 plan. Every prime q in (B1, B2] is g*210 + j or g*210 - j for a
+// giant g and a baby j, odd, below 105 and prime to 210 (24 of them); q Q = 0
+// shows as equal x coordinates of g*210 Q and j Q. pairs[g - first_giant] has bit
+// b set when g*210 +- baby[b] is such a prime, so each product term is needed.
+constexpr u64 giant_step = 210;
+constexpr int baby_count = 24;
+constexpr u64 first_giant = std::max<u64>(1, ecm_b1 / giant_step);
+constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step + 1 - first_giant;
+struct StageTwoPlan {
+    u64 baby[baby_count];
+    std::uint32_t pairs[giant_count];
+};
+constexpr StageTwoPlan stage_two_plan() {
+    StageTwoPlan plan = {{}, {}};
+    int b = 0;
+    for (u64 j = 1; j < giant_step / 2; j += 2) {
+        if (std::gcd(j, giant_step) == 1) plan.baby[b++] = j;
+    }
+    const auto wanted = [](u64 q) { return q > ecm_b1 && q <= ecm_b2 && is_small_prime(q); };
+    for (u64 g = 0; g < giant_count; ++g) {
+        const u64 centre = (first_giant + g) * giant_step;
+        for (int i = 0; i < baby_count; ++i) {
+            if (wanted(centre - plan.baby[i]) || wanted(centre + plan.baby[i])) plan.pairs[g] |= std::uint32_t{1} << i;
+        }
+    }
+    return plan;
+}
+
+// Brings the points to z = 1, x/z in place of each x, with one inverse for all
+// of them (Montgomery's trick: three multiplications a point), and returns 1.
+// When the product of the z is not prime to n the points are left as they are
+// and that product is returned, for the caller's gcd. Takes up to the points of
+// one stage 2.
+u64 normalize(const Montgomery& m, XZ* points, int count) {
+    u64 prefix[baby_count + giant_count];
+    u64 running = m.one;
+    for (int i = 0; i < count; ++i) {
+        prefix[i] = running;
+        running = mont_mul(m, running, points[i].z);
+    }
+    const u64 product = redc(m, running);
+    if (std::gcd(product, m.n) != 1) return product;
+    u64 inverse = to_mont(m, inverse_mod(product, m.n));  // (z_0 ... z_{i})^-1, walking down
+    for (int i = count - 1; i >= 0; --i) {
+        const u64 z_inverse = mont_mul(m, inverse, prefix[i]);
+        inverse = mont_mul(m, inverse, points[i].z);
+        points[i].x = mont_mul(m, points[i].x, z_inverse);
+    }
+    return 1;
+}
+
 // A nontrivial factor of n, for composite n < 2^64 with no prime factor below
 // 100 that is not a perfect square: the elliptic curve method with Suyama's
-// curves (group orders divisible by 12), sigma = 6, 7, ... Stage 1 multiplies a
-// point by every prime power up to B1; stage 2 looks for one more prime up to B2
-// with giant steps of 210 Q against the 24 baby steps jQ, j odd and prime to 210,
-// testing X_G Z_j - X_j Z_G through one product per pair. A factor p of n shows
+// curves (group orders divisible by 12), sigma = 6, 7, ... A factor p of n shows
 // when the curve's order mod p has no prime above B1 but at most one up to B2;
-// for p near 2^32 that takes about 5 curves on average. Each curve costs about
-// 5000 multiplications. A gcd equal to n means every prime of n was caught at
-// once, which happens when they are all small; rho splits such n quickly (and
-// ECM would go on catching them all together). Checked by the unit tests and,
+// for p near 2^32 that takes about 5 curves on average, each about 5000
+// multiplications. A gcd equal to n means every prime of n was caught at once,
+// which happens when they are all small; rho splits such n quickly (and ECM
+// would go on catching them all together). Checked by the unit tests and,
 // through the answers, against PARI/GP.
 u64 ecm_factor(u64 n) {
-    constexpr u64 giant = 210;
     constexpr StageOneMultiplier k = stage_one_multiplier();
+    constexpr StageTwoPlan plan = stage_two_plan();
     const Montgomery m = montgomery(n);
     const auto factor_from = [n](u64 x) {
         const u64 g = std::gcd(x, n);
@@ -273,35 +329,33 @@ u64 ecm_factor(u64 n) {
         for (int i = 0; i < k.count; ++i) q = x_multiply(m, q, k.piece[i], a24);
         if (const u64 d = factor_from(q.z); d != 1) return d;
 
-        XZ baby[giant / 4];
-        u64 baby_xz[giant / 4];
-        int babies = 0;
+        // Stage 2: babies jQ (odd j, by adding 2Q), then giants g*210 Q (by
+        // adding 210 Q), all brought to z = 1 together.
+        XZ points[baby_count + giant_count];
         const XZ q2 = x_double(m, q, a24);
-        XZ before = q, odd = q;  // odd = jQ for odd j, before = (j - 2)Q
-        for (u64 j = 1; j < giant / 2; j += 2) {
-            if (std::gcd(j, giant) == 1) {
-                baby[babies] = odd;
-                baby_xz[babies++] = mont_mul(m, odd.x, odd.z);
-            }
+        XZ before = q, odd = q;  // odd = jQ, before = (j - 2)Q
+        for (u64 j = 1, b = 0; j < giant_step / 2; j += 2) {
+            if (b < baby_count && plan.baby[b] == j) points[b++] = odd;
             const XZ next = j == 1 ? x_add(m, q2, q, q) : x_add(m, odd, q2, before);
             before = odd;
             odd = next;
         }
-        const XZ step = x_double(m, odd, a24);  // odd = (giant / 2) Q
-        u64 first = std::max<u64>(1, ecm_b1 / giant);
-        XZ g0 = x_multiply(m, step, first, a24), g1 = x_multiply(m, step, first + 1, a24);
-        u64 product = m.one;
-        for (u64 i = first; i * giant < ecm_b2 + giant; ++i) {
-            const u64 g_xz = mont_mul(m, g0.x, g0.z);
-            for (int b = 0; b < babies; ++b) {
-                const u64 cross = mont_mul(m, sub_mod(g0.x, baby[b].x, n), add_mod(g0.z, baby[b].z, n));
-                product = mont_mul(m, product, add_mod(sub_mod(cross, g_xz, n), baby_xz[b], n));
+        const XZ step = x_double(m, odd, a24);  // odd = 105 Q
+        XZ* giants = points + baby_count;
+        giants[0] = x_multiply(m, step, first_giant, a24);
+        if (giant_count > 1) giants[1] = x_multiply(m, step, first_giant + 1, a24);
+        for (u64 g = 2; g < giant_count; ++g) giants[g] = x_add(m, giants[g - 1], step, giants[g - 2]);
+        if (const u64 d = factor_from(normalize(m, points, baby_count + giant_count)); d != 1) return d;
+
+        // Two running products, so that consecutive multiplications do not wait on each other.
+        u64 product[2] = {m.one, m.one};
+        for (u64 g = 0; g < giant_count; ++g) {
+            for (std::uint32_t bits = plan.pairs[g]; bits != 0; bits &= bits - 1) {
+                const int b = __builtin_ctz(bits);
+                product[b & 1] = mont_mul(m, product[b & 1], sub_mod(giants[g].x, points[b].x, n));
             }
-            const XZ next = x_add(m, g1, step, g0);
-            g0 = g1;
-            g1 = next;
         }
-        if (const u64 d = factor_from(product); d != 1) return d;
+        if (const u64 d = factor_from(mont_mul(m, product[0], product[1])); d != 1) return d;
     }
 }
 
