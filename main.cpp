@@ -172,13 +172,16 @@ struct XZ {
     u64 z;
 };
 
-// 2P, where a24 = (A + 2) / 4: X = (X+Z)^2 (X-Z)^2, Z = 4XZ ((X-Z)^2 + a24 4XZ),
-// with 4XZ = (X+Z)^2 - (X-Z)^2. Five multiplications.
+// 2P, where a24 = (A + 2) / 4, from s = X + Z and d = X - Z:
+// X = s^2 d^2, Z = t (d^2 + a24 t) with t = s^2 - d^2 = 4XZ. Five multiplications.
+XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
+    const u64 s2 = mont_mul(m, s, s), d2 = mont_mul(m, d, d);
+    const u64 t = sub_mod(s2, d2, m.n);
+    return {mont_mul(m, s2, d2), mont_mul(m, t, add_mod(d2, mont_mul(m, a24, t), m.n))};
+}
+
 XZ x_double(const Montgomery& m, XZ p, u64 a24) {
-    const u64 sum = add_mod(p.x, p.z, m.n), diff = sub_mod(p.x, p.z, m.n);
-    const u64 sum2 = mont_mul(m, sum, sum), diff2 = mont_mul(m, diff, diff);
-    const u64 four_xz = sub_mod(sum2, diff2, m.n);
-    return {mont_mul(m, sum2, diff2), mont_mul(m, four_xz, add_mod(diff2, mont_mul(m, a24, four_xz), m.n))};
+    return x_double_sd(m, add_mod(p.x, p.z, m.n), sub_mod(p.x, p.z, m.n), a24);
 }
 
 // P + Q from P, Q and their difference P - Q (Montgomery's differential
@@ -188,22 +191,6 @@ XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
     const u64 v = mont_mul(m, add_mod(p.x, p.z, m.n), sub_mod(q.x, q.z, m.n));
     const u64 plus = add_mod(u, v, m.n), minus = sub_mod(u, v, m.n);
     return {mont_mul(m, difference.z, mont_mul(m, plus, plus)), mont_mul(m, difference.x, mont_mul(m, minus, minus))};
-}
-
-// kP for k >= 1 by the Montgomery ladder, which keeps (jP, (j+1)P) so that each
-// addition has difference P. Eleven multiplications a bit of k.
-XZ x_multiply(const Montgomery& m, XZ p, u64 k, u64 a24) {
-    XZ low = p, high = x_double(m, p, a24);
-    for (int bit = 62 - __builtin_clzll(k); bit >= 0; --bit) {
-        if ((k >> bit) & 1) {
-            low = x_add(m, high, low, p);
-            high = x_double(m, high, a24);
-        } else {
-            high = x_add(m, high, low, p);
-            low = x_double(m, low, a24);
-        }
-    }
-    return low;
 }
 
 // ECM's bounds: stage 1 takes every prime power up to B1, stage 2 one more
@@ -220,36 +207,35 @@ constexpr bool is_small_prime(u64 p) {
 }
 
 // The stage-1 multiplier: the product of the largest power of each prime up to
-// B1 that is at most B1, cut into 64-bit pieces of whole prime powers.
+// B1 that is at most B1 (about 1.44 B1 bits), as 64-bit words, lowest first.
 struct StageOneMultiplier {
-    u64 piece[16];
-    int count;
+    u64 word[ecm_b1 / 40 + 2];
+    int words;
 };
 constexpr StageOneMultiplier stage_one_multiplier() {
-    StageOneMultiplier k = {{}, 0};
-    u64 piece = 1;
+    StageOneMultiplier k = {{1}, 1};
     for (u64 p = 2; p <= ecm_b1; ++p) {
         if (!is_small_prime(p)) continue;
         u64 power = p;
         while (power * p <= ecm_b1) power *= p;
-        if (piece > UINT64_MAX / power) {
-            k.piece[k.count++] = piece;
-            piece = 1;
+        u64 carry = 0;
+        for (int i = 0; i < k.words; ++i) {
+            const u128 product = static_cast<u128>(k.word[i]) * power + carry;
+            k.word[i] = static_cast<u64>(product);
+            carry = static_cast<u64>(product >> 64);
         }
-        piece *= power;
+        if (carry != 0) k.word[k.words++] = carry;
     }
-    k.piece[k.count++] = piece;
     return k;
 }
 
 // The stage-2 plan. Every prime q in (B1, B2] is g*210 + j or g*210 - j for a
-// giant g and a baby j, odd, below 105 and prime to 210 (24 of them); q Q = 0
-// shows as equal x coordinates of g*210 Q and j Q. pairs[g - first_giant] has bit
-// b set when g*210 +- baby[b] is such a prime, so each product term is needed.
+// giant g >= 1 and a baby j, odd, below 105 and prime to 210 (24 of them); q Q = 0
+// shows as equal x coordinates of g*210 Q and j Q. pairs[g - 1] has bit b set
+// when g*210 +- baby[b] is such a prime, so that its product term is needed.
 constexpr u64 giant_step = 210;
 constexpr int baby_count = 24;
-constexpr u64 first_giant = std::max<u64>(1, ecm_b1 / giant_step);
-constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step + 1 - first_giant;
+constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step;
 struct StageTwoPlan {
     u64 baby[baby_count];
     std::uint32_t pairs[giant_count];
@@ -261,14 +247,19 @@ constexpr StageTwoPlan stage_two_plan() {
         if (std::gcd(j, giant_step) == 1) plan.baby[b++] = j;
     }
     const auto wanted = [](u64 q) { return q > ecm_b1 && q <= ecm_b2 && is_small_prime(q); };
-    for (u64 g = 0; g < giant_count; ++g) {
-        const u64 centre = (first_giant + g) * giant_step;
+    for (u64 g = 1; g <= giant_count; ++g) {
         for (int i = 0; i < baby_count; ++i) {
-            if (wanted(centre - plan.baby[i]) || wanted(centre + plan.baby[i])) plan.pairs[g] |= std::uint32_t{1} << i;
+            if (wanted(g * giant_step - plan.baby[i]) || wanted(g * giant_step + plan.baby[i])) {
+                plan.pairs[g - 1] |= std::uint32_t{1} << i;
+            }
         }
     }
     return plan;
 }
+
+// ECM runs this many curves side by side: their arithmetic is independent, so
+// the processor overlaps their multiplications.
+constexpr int curves_at_once = 2;
 
 // Brings the points to z = 1, x/z in place of each x, with one inverse for all
 // of them (Montgomery's trick: three multiplications a point), and returns 1.
@@ -276,7 +267,7 @@ constexpr StageTwoPlan stage_two_plan() {
 // and that product is returned, for the caller's gcd. Takes up to the points of
 // one stage 2.
 u64 normalize(const Montgomery& m, XZ* points, int count) {
-    u64 prefix[baby_count + giant_count];
+    u64 prefix[curves_at_once * (baby_count + giant_count)];
     u64 running = m.one;
     for (int i = 0; i < count; ++i) {
         prefix[i] = running;
@@ -284,7 +275,7 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
     }
     const u64 product = redc(m, running);
     if (std::gcd(product, m.n) != 1) return product;
-    u64 inverse = to_mont(m, inverse_mod(product, m.n));  // (z_0 ... z_{i})^-1, walking down
+    u64 inverse = to_mont(m, inverse_mod(product, m.n));  // (z_0 ... z_i)^-1, walking down
     for (int i = count - 1; i >= 0; --i) {
         const u64 z_inverse = mont_mul(m, inverse, prefix[i]);
         inverse = mont_mul(m, inverse, points[i].z);
@@ -293,70 +284,152 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
     return 1;
 }
 
+// kP on each curve, for the stage-1 multiplier k, P = (x[c] : 1) on the curve
+// with a24[c]. The Montgomery ladder keeps (jP, (j+1)P), so every addition has
+// difference P; the step shares X +- Z of both points between the addition and
+// the doubling, and z(P) = 1 saves a multiplication: ten a bit.
+void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
+    constexpr StageOneMultiplier k = stage_one_multiplier();
+    XZ low[curves_at_once], high[curves_at_once];
+    for (int c = 0; c < curves_at_once; ++c) {
+        low[c] = {x[c], m.one};
+        high[c] = x_double(m, low[c], a24[c]);
+    }
+    const u64 top = k.word[k.words - 1];
+    for (int i = 64 * (k.words - 1) + 62 - __builtin_clzll(top); i >= 0; --i) {
+        const bool bit = (k.word[i / 64] >> (i % 64)) & 1;
+        for (int c = 0; c < curves_at_once; ++c) {
+            const u64 s_low = add_mod(low[c].x, low[c].z, m.n), d_low = sub_mod(low[c].x, low[c].z, m.n);
+            const u64 s_high = add_mod(high[c].x, high[c].z, m.n), d_high = sub_mod(high[c].x, high[c].z, m.n);
+            const u64 u = mont_mul(m, d_low, s_high), v = mont_mul(m, s_low, d_high);
+            const u64 plus = add_mod(u, v, m.n), minus = sub_mod(u, v, m.n);
+            const XZ sum = {mont_mul(m, plus, plus), mont_mul(m, x[c], mont_mul(m, minus, minus))};
+            if (bit) {
+                low[c] = sum;
+                high[c] = x_double_sd(m, s_high, d_high, a24[c]);
+            } else {
+                high[c] = sum;
+                low[c] = x_double_sd(m, s_low, d_low, a24[c]);
+            }
+        }
+    }
+    for (int c = 0; c < curves_at_once; ++c) result[c] = low[c];
+}
+
+// Stage 2 on the point q[c] of each curve: product[c] is the product over the
+// planned pairs of x(g*210 q) - x(j q), with all the points brought to z = 1,
+// or the product of the z's of that curve's points when they cannot be brought
+// there. Babies jq come by adding 2q, giants by adding 210 q. About 1100
+// multiplications a curve.
+void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
+    constexpr StageTwoPlan plan = stage_two_plan();
+    constexpr int per_curve = baby_count + giant_count;
+    XZ points[curves_at_once][per_curve];
+    XZ q2[curves_at_once], before[curves_at_once], odd[curves_at_once];  // odd = jq, before = (j - 2)q
+    for (int c = 0; c < curves_at_once; ++c) {
+        q2[c] = x_double(m, q[c], a24[c]);
+        before[c] = odd[c] = q[c];
+    }
+    for (u64 j = 1, b = 0; j < giant_step / 2; j += 2) {
+        const bool baby = b < baby_count && plan.baby[b] == j;
+        for (int c = 0; c < curves_at_once; ++c) {
+            if (baby) points[c][b] = odd[c];
+            const XZ next = j == 1 ? x_add(m, q2[c], q[c], q[c]) : x_add(m, odd[c], q2[c], before[c]);
+            before[c] = odd[c];
+            odd[c] = next;
+        }
+        b += baby;
+    }
+    for (int c = 0; c < curves_at_once; ++c) {
+        XZ* giants = points[c] + baby_count;
+        giants[0] = x_double(m, odd[c], a24[c]);  // odd = 105 q
+        if (giant_count > 1) giants[1] = x_double(m, giants[0], a24[c]);
+    }
+    for (u64 g = 2; g < giant_count; ++g) {
+        for (int c = 0; c < curves_at_once; ++c) {
+            XZ* giants = points[c] + baby_count;
+            giants[g] = x_add(m, giants[g - 1], giants[0], giants[g - 2]);
+        }
+    }
+    // One inverse for all the curves; if that fails, one a curve, so that each
+    // curve's z product is its own.
+    if (normalize(m, points[0], curves_at_once * per_curve) != 1) {
+        bool all_normalized = true;
+        for (int c = 0; c < curves_at_once; ++c) {
+            product[c] = normalize(m, points[c], per_curve);
+            all_normalized = all_normalized && product[c] == 1;
+        }
+        if (!all_normalized) return;
+    }
+    // Two running products a curve, so that consecutive multiplications do not
+    // wait on each other.
+    u64 running[curves_at_once][2];
+    for (int c = 0; c < curves_at_once; ++c) running[c][0] = running[c][1] = m.one;
+    for (u64 g = 0; g < giant_count; ++g) {
+        for (std::uint32_t bits = plan.pairs[g]; bits != 0; bits &= bits - 1) {
+            const int b = __builtin_ctz(bits);
+            for (int c = 0; c < curves_at_once; ++c) {
+                running[c][b & 1] = mont_mul(m, running[c][b & 1], sub_mod(points[c][baby_count + g].x, points[c][b].x, m.n));
+            }
+        }
+    }
+    for (int c = 0; c < curves_at_once; ++c) product[c] = redc(m, mont_mul(m, running[c][0], running[c][1]));
+}
+
 // A nontrivial factor of n, for composite n < 2^64 with no prime factor below
 // 100 that is not a perfect square: the elliptic curve method with Suyama's
 // curves (group orders divisible by 12), sigma = 6, 7, ... A factor p of n shows
 // when the curve's order mod p has no prime above B1 but at most one up to B2;
-// for p near 2^32 that takes about 5 curves on average, each about 5000
-// multiplications. A gcd equal to n means every prime of n was caught at once,
-// which happens when they are all small; rho splits such n quickly (and ECM
-// would go on catching them all together). Checked by the unit tests and,
-// through the answers, against PARI/GP.
+// for p near 2^32 that takes about 5 curves on average, each about 4700
+// multiplications. A gcd equal to n means that a curve caught every prime of n
+// at once. For large primes that is a rare coincidence and the next curves go
+// on; when it keeps happening, the primes are small enough for every curve to
+// catch them all, and rho splits n quickly instead. Checked by the unit tests
+// and, through the answers, against PARI/GP.
 u64 ecm_factor(u64 n) {
-    constexpr StageOneMultiplier k = stage_one_multiplier();
-    constexpr StageTwoPlan plan = stage_two_plan();
+    constexpr int collapses_before_rho = 8;
     const Montgomery m = montgomery(n);
-    const auto factor_from = [n](u64 x) {
+    int collapses = 0;
+    const auto split = [n, &collapses](u64 x) -> u64 {  // a proper factor from gcd(x, n), or 0
         const u64 g = std::gcd(x, n);
-        return g == n ? rho_factor(n) : g;
+        collapses += g == n;
+        return g != 1 && g != n ? g : 0;
     };
-    for (u64 sigma = 6;; ++sigma) {
-        // Suyama: u = sigma^2 - 5, v = 4 sigma, x0 = u^3 / v^3 and
-        // (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v), over one inverse of 16 u^3 v^3.
-        const u64 s = to_mont(m, sigma);
-        const u64 u = sub_mod(mont_mul(m, s, s), to_mont(m, 5), n), v = to_mont(m, 4 * sigma);
-        const u64 u3 = mont_mul(m, mont_mul(m, u, u), u), v3 = mont_mul(m, mont_mul(m, v, v), v);
-        const u64 sixteen_u3 = mont_mul(m, to_mont(m, 16), u3);
-        const u64 denominator = redc(m, mont_mul(m, sixteen_u3, v3));
-        if (const u64 d = factor_from(denominator); d != 1) return d;
-        const u64 inverse = to_mont(m, inverse_mod(denominator, n));
-        const u64 v_minus_u = sub_mod(v, u, n);
-        const u64 three_u_plus_v = add_mod(add_mod(add_mod(u, u, n), u, n), v, n);
-        const u64 a24 = mont_mul(m, mont_mul(m, mont_mul(m, mont_mul(m, v_minus_u, v_minus_u), v_minus_u), three_u_plus_v),
-                                 mont_mul(m, mont_mul(m, v, v), inverse));
-        XZ q = {mont_mul(m, mont_mul(m, sixteen_u3, u3), inverse), m.one};
-
-        for (int i = 0; i < k.count; ++i) q = x_multiply(m, q, k.piece[i], a24);
-        if (const u64 d = factor_from(q.z); d != 1) return d;
-
-        // Stage 2: babies jQ (odd j, by adding 2Q), then giants g*210 Q (by
-        // adding 210 Q), all brought to z = 1 together.
-        XZ points[baby_count + giant_count];
-        const XZ q2 = x_double(m, q, a24);
-        XZ before = q, odd = q;  // odd = jQ, before = (j - 2)Q
-        for (u64 j = 1, b = 0; j < giant_step / 2; j += 2) {
-            if (b < baby_count && plan.baby[b] == j) points[b++] = odd;
-            const XZ next = j == 1 ? x_add(m, q2, q, q) : x_add(m, odd, q2, before);
-            before = odd;
-            odd = next;
+    for (u64 sigma = 6; collapses < collapses_before_rho; sigma += curves_at_once) {
+        // Suyama: u = s^2 - 5, v = 4s, x0 = u^3 / v^3 and
+        // a24 = (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v); both fractions
+        // of all the curves are brought to z = 1 with one inverse.
+        XZ fractions[2 * curves_at_once];
+        for (int c = 0; c < curves_at_once; ++c) {
+            const u64 s = to_mont(m, sigma + c);
+            const u64 u = sub_mod(mont_mul(m, s, s), to_mont(m, 5), n), v = add_mod(add_mod(s, s, n), add_mod(s, s, n), n);
+            const u64 u3 = mont_mul(m, mont_mul(m, u, u), u), v_minus_u = sub_mod(v, u, n);
+            const u64 three_u_plus_v = add_mod(add_mod(add_mod(u, u, n), u, n), v, n);
+            fractions[2 * c] = {u3, mont_mul(m, mont_mul(m, v, v), v)};
+            fractions[2 * c + 1] = {mont_mul(m, mont_mul(m, mont_mul(m, v_minus_u, v_minus_u), v_minus_u), three_u_plus_v),
+                                    mont_mul(m, mont_mul(m, to_mont(m, 16), u3), v)};
         }
-        const XZ step = x_double(m, odd, a24);  // odd = 105 Q
-        XZ* giants = points + baby_count;
-        giants[0] = x_multiply(m, step, first_giant, a24);
-        if (giant_count > 1) giants[1] = x_multiply(m, step, first_giant + 1, a24);
-        for (u64 g = 2; g < giant_count; ++g) giants[g] = x_add(m, giants[g - 1], step, giants[g - 2]);
-        if (const u64 d = factor_from(normalize(m, points, baby_count + giant_count)); d != 1) return d;
-
-        // Two running products, so that consecutive multiplications do not wait on each other.
-        u64 product[2] = {m.one, m.one};
-        for (u64 g = 0; g < giant_count; ++g) {
-            for (std::uint32_t bits = plan.pairs[g]; bits != 0; bits &= bits - 1) {
-                const int b = __builtin_ctz(bits);
-                product[b & 1] = mont_mul(m, product[b & 1], sub_mod(giants[g].x, points[b].x, n));
-            }
+        if (const u64 z_product = normalize(m, fractions, 2 * curves_at_once); z_product != 1) {
+            if (const u64 d = split(z_product)) return d;
+            continue;
         }
-        if (const u64 d = factor_from(mont_mul(m, product[0], product[1])); d != 1) return d;
+        u64 x[curves_at_once], a24[curves_at_once];
+        for (int c = 0; c < curves_at_once; ++c) {
+            x[c] = fractions[2 * c].x;
+            a24[c] = fractions[2 * c + 1].x;
+        }
+        XZ q[curves_at_once];
+        stage_one(m, x, a24, q);
+        for (int c = 0; c < curves_at_once; ++c) {
+            if (const u64 d = split(redc(m, q[c].z))) return d;
+        }
+        u64 product[curves_at_once];
+        stage_two(m, q, a24, product);
+        for (int c = 0; c < curves_at_once; ++c) {
+            if (const u64 d = split(product[c])) return d;
+        }
     }
+    return rho_factor(n);
 }
 
 // Below this, rho's sqrt(p) steps cost less than one curve of ECM.
