@@ -432,8 +432,9 @@ u64 ecm_factor(u64 n) {
     return rho_factor(n);
 }
 
-// Below this, rho's sqrt(p) steps cost less than one curve of ECM.
-constexpr u64 rho_limit = u64{1} << 40;
+// Below this, rho's sqrt(p) steps cost less than a round of ECM's curves;
+// measured on products of two primes of equal size, the two meet near 2^44.
+constexpr u64 rho_limit = u64{1} << 44;
 
 // Appends the prime factors of n to primes, with multiplicity, for every
 // n < 2^64 with no prime factor below 100. Squares are taken apart first: a

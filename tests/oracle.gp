@@ -42,7 +42,7 @@ large_cases() =
   \\ prime powers, and primes where 10 lifts further than usual (487, 56598313)
   p = 2^32; for (i = 1, 8, p = precprime(p - 1); listput(v, p^2));
   p = sqrtnint(2^64, 3); for (i = 1, 4, p = precprime(p - 1); listput(v, p^3));
-  foreach([3^40, 7^22, 3^39, 9 * 7^21, 487^2, 487^7, 56598313^2, 11^18, 13^17, 3^20 * 7^11, 2 * 3^39, 4 * 7^21, 8 * 487^6, 5 * 3^38], x, listput(v, x));
+  foreach([3^40, 7^22, 3^39, 9 * 7^21, 487^2, 487^7, 56598313^2, 11^18, 13^17, 3^20 * 7^11, 2 * 3^39, 4 * 7^21, 8 * 487^6, 5 * 3^38, 101^9, 1009^6, 65537^3 * 101], x, listput(v, x));
   \\ many primes just above 100, which the elliptic curves catch all at once
   foreach([101 * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139, 1009 * 1013 * 1019 * 1021 * 1031 * 1033, 7 * 101 * 103 * 107 * 109 * 113 * 127 * 131], x, listput(v, x));
   \\ strong pseudoprimes to many small bases, Carmichael numbers
@@ -51,6 +51,24 @@ large_cases() =
   for (i = 1, 4, p = precprime(2^59 - random(2^40)); foreach([2, 4, 8, 5, 16, 25, 10], c, listput(v, c * p)));
   \\ products of 3s and 7s with a large prime, where digits 3, 6, 7, 9 differ from 1
   for (i = 1, 4, p = precprime(2^55 - random(2^40)); foreach([3, 7, 9, 21, 27, 63, 147, 6, 14, 18], c, listput(v, c * p)));
+  Vec(v);
+}
+
+\\ Random numbers of mixed shapes: two primes of unequal sizes, three primes of
+\\ about 2^18, a prime near 2^32 times a smaller one, primes above 2^62, and
+\\ prime powers times a small prime. Every value is in [1, 2^64).
+mixed_cases() =
+{
+  my(v = List(), N);
+  setrand(777);
+  for (i = 1, 600,
+    my(shape = i % 5);
+    if (shape == 0, N = randomprime([2^(20 + random(12)), 2^32]) * randomprime([2^28, 2^32]),
+        shape == 1, N = prod(j = 1, 3, randomprime([2^15, 2^21])),
+        shape == 2, N = randomprime([2^31, 2^32]) * randomprime([2^20, 2^31]),
+        shape == 3, N = randomprime([2^62, 2^64 - 1]),
+        N = randomprime([101, 2^16])^(2 + random(3)) * randomprime([2, 2^12]));
+    if (N < 2^64, listput(v, N)));
   Vec(v);
 }
 

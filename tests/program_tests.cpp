@@ -253,12 +253,17 @@ TEST(Answers, EveryNUpTo2500MatchesAPlainSearch) {
 }
 
 TEST(Answers, LargeNMatchPariGp) {
-    const auto answers = gp_answers("large_cases()");
-    ASSERT_GE(answers.size(), 250u);
-    for (const auto& [n, line] : answers) {
-        const Outcome outcome = run_on(std::to_string(n) + "\n");
-        EXPECT_EQ(outcome.status, 0) << "N = " << n;
-        EXPECT_EQ(outcome.output, std::optional<std::string>(line)) << "N = " << n;
+    // The structured cases (primes, semiprimes, prime powers, pseudoprimes) and
+    // random numbers of mixed shapes, both from tests/oracle.gp.
+    const std::pair<const char*, std::size_t> case_sets[] = {{"large_cases()", 250}, {"mixed_cases()", 500}};
+    for (const auto& [expression, at_least] : case_sets) {
+        const auto answers = gp_answers(expression);
+        ASSERT_GE(answers.size(), at_least) << expression;
+        for (const auto& [n, line] : answers) {
+            const Outcome outcome = run_on(std::to_string(n) + "\n");
+            EXPECT_EQ(outcome.status, 0) << "N = " << n;
+            EXPECT_EQ(outcome.output, std::optional<std::string>(line)) << "N = " << n;
+        }
     }
 }
 
