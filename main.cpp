@@ -165,8 +165,10 @@ u64 rho_factor(u64 n) {
     }
 }
 
-// A point of a Montgomery curve B y^2 = x^3 + A x^2 + x by its projective x
-// coordinate X / Z, in Montgomery form; y is never needed.
+// A point of a Montgomery curve B y^2 = x^3 + A x^2 + x modulo an odd n < 2^64,
+// by its projective x coordinate X / Z in Montgomery form; y is never needed.
+// The curve routines below hold for every such n and were checked through ECM
+// (unit tests) and the answers (PARI/GP).
 struct XZ {
     u64 x;
     u64 z;
@@ -180,6 +182,7 @@ XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
     return {mont_mul(m, s2, d2), mont_mul(m, t, add_mod(d2, mont_mul(m, a24, t), m.n))};
 }
 
+// 2P from P itself.
 XZ x_double(const Montgomery& m, XZ p, u64 a24) {
     return x_double_sd(m, add_mod(p.x, p.z, m.n), sub_mod(p.x, p.z, m.n), a24);
 }
@@ -319,8 +322,8 @@ void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
 // Stage 2 on the point q[c] of each curve: product[c] is the product over the
 // planned pairs of x(g*210 q) - x(j q), with all the points brought to z = 1,
 // or the product of the z's of that curve's points when they cannot be brought
-// there. Babies jq come by adding 2q, giants by adding 210 q. About 1100
-// multiplications a curve.
+// there. Babies jq come by adding 2q, giants by adding 210 q. About 1200
+// multiplications a curve, half of them for the 552 pairs.
 void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
     constexpr StageTwoPlan plan = stage_two_plan();
     constexpr int per_curve = baby_count + giant_count;
@@ -351,15 +354,12 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
             giants[g] = x_add(m, giants[g - 1], giants[0], giants[g - 2]);
         }
     }
-    // One inverse for all the curves; if that fails, one a curve, so that each
-    // curve's z product is its own.
+    // One inverse for all the curves. When that fails, some curve's own z product
+    // shares a prime with n; each curve gives its own, so that a gcd of n means
+    // one curve caught every prime.
     if (normalize(m, points[0], curves_at_once * per_curve) != 1) {
-        bool all_normalized = true;
-        for (int c = 0; c < curves_at_once; ++c) {
-            product[c] = normalize(m, points[c], per_curve);
-            all_normalized = all_normalized && product[c] == 1;
-        }
-        if (!all_normalized) return;
+        for (int c = 0; c < curves_at_once; ++c) product[c] = normalize(m, points[c], per_curve);
+        return;
     }
     // Two running products a curve, so that consecutive multiplications do not
     // wait on each other.
@@ -380,7 +380,7 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
 // 100 that is not a perfect square: the elliptic curve method with Suyama's
 // curves (group orders divisible by 12), sigma = 6, 7, ... A factor p of n shows
 // when the curve's order mod p has no prime above B1 but at most one up to B2;
-// for p near 2^32 that takes about 5 curves on average, each about 4700
+// for p near 2^32 that takes about 5 curves on average, each about 4800
 // multiplications. A gcd equal to n means that a curve caught every prime of n
 // at once. For large primes that is a rare coincidence and the next curves go
 // on; when it keeps happening, the primes are small enough for every curve to
