@@ -134,8 +134,9 @@ bool is_prime(u64 n) {
 // n. A run whose gcd collapses to n is replayed one step at a time, and if it still
 // gives n the next c is tried. (Tiny factors are excluded because with them every
 // c can collapse: for n = 9 the walks mod 3 and mod 9 always meet together.)
-// Checked by the unit tests (the factor divides n and is proper).
-u64 rho_factor(u64 n) {
+// With a budget, a walk gives up (returning 0) once its cycle search passes
+// that many steps. Checked by the unit tests (the factor divides n and is proper).
+u64 rho_factor(u64 n, u64 budget = UINT64_MAX) {
     constexpr u64 batch = 128;
     const Montgomery m = montgomery(n);
     for (u64 c = 1;; ++c) {
@@ -144,6 +145,7 @@ u64 rho_factor(u64 n) {
         const auto distance = [](u64 a, u64 b) { return a > b ? a - b : b - a; };
         u64 x = 0, y = m.one, saved = y, product = m.one, g = 1;
         for (u64 r = 1; g == 1; r *= 2) {
+            if (r > budget) return 0;
             x = y;
             for (u64 i = 0; i < r; ++i) y = step(y);
             for (u64 done = 0; done < r && g == 1; done += batch) {
@@ -434,7 +436,10 @@ u64 ecm_factor(u64 n) {
 
 // Below this, rho's sqrt(p) steps cost less than a round of ECM's curves;
 // measured on products of two primes of equal size, the two meet near 2^44.
+// Above it, rho first gets about 500 steps, a twentieth of a round of ECM,
+// which find a prime below about 2^16 (as in 2^64 - 1 and many p - 1).
 constexpr u64 rho_limit = u64{1} << 44;
+constexpr u64 rho_budget_before_ecm = 256;
 
 // Appends the prime factors of n to primes, with multiplicity, for every
 // n < 2^64 with no prime factor below 100. Squares are taken apart first: a
@@ -450,7 +455,8 @@ void collect_prime_factors(u64 n, std::vector<u64>& primes) {
         collect_prime_factors(r, primes);
         return;
     }
-    const u64 d = n < rho_limit ? rho_factor(n) : ecm_factor(n);
+    u64 d = rho_factor(n, n < rho_limit ? UINT64_MAX : rho_budget_before_ecm);
+    if (d == 0) d = ecm_factor(n);
     collect_prime_factors(d, primes);
     collect_prime_factors(n / d, primes);
 }

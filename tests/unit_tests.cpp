@@ -95,6 +95,13 @@ TEST(FindFactor, RhoAndEcmFindAProperFactor) {
     }
 }
 
+TEST(FindFactor, RhoWithABudgetFindsSmallPrimesAndGivesUpOnLargeOnes) {
+    const u64 with_small_prime = u64{257} * 65537 * 4294967291u;
+    const u64 d = rho_factor(with_small_prime, 256);
+    EXPECT_TRUE(d > 1 && d < with_small_prime && with_small_prime % d == 0) << d;
+    EXPECT_EQ(rho_factor(18446743979220271189u, 256), 0u);  // 4294967279 * 4294967291
+}
+
 TEST(InverseMod, InvertsModuloEdgeModuli) {
     std::mt19937_64 random(2);
     for (const u64 n : edge_moduli) {
