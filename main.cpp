@@ -439,10 +439,10 @@ u64 ecm_factor(u64 n) {
 
 // Below this, rho's sqrt(p) steps cost less than a round of ECM's curves;
 // measured on products of two primes of equal size, the two meet near 2^44.
-// Above it, rho first gets about 500 steps, a twentieth of a round of ECM,
-// which find a prime below about 2^16 (as in 2^64 - 1 and many p - 1).
+// Above it, rho first gets about 250 steps, a fortieth of a round of ECM,
+// which find most primes below 2^14 (as in 2^64 - 1 and many p - 1).
 constexpr u64 rho_limit = u64{1} << 44;
-constexpr u64 rho_budget_before_ecm = 256;
+constexpr u64 rho_budget_before_ecm = 128;
 
 // Appends the prime factors of n to primes, with multiplicity, for every
 // n < 2^64 with no prime factor below 100. Squares are taken apart first: a
