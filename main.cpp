@@ -9,7 +9,9 @@
 // fits in 64 bits. Past them, digit d works at length k exactly when
 // m = N / gcd(N, d) divides the repunit R_k = (10^k - 1) / 9, and the least such k
 // is found from the factorisation of m: each prime power of m contributes its own
-// least period, and k is their least common multiple.
+// least period, and k is their least common multiple. N and each p - 1 are
+// factored by trial division, a deterministic Miller-Rabin test, Pollard's rho
+// and, for large numbers without small primes, the elliptic curve method.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -471,8 +473,8 @@ struct PrimePower {
 
 // The factorisation of n as prime powers in increasing order of the prime, for
 // every 1 <= n < 2^64. Primes below 100 are taken out by trial division, the rest
-// by rho. Checked against PARI/GP through the answers, and by multiplying back in
-// the unit tests.
+// by rho and ECM. Checked against PARI/GP through the answers, and on numbers of
+// known factors in the unit tests.
 std::vector<PrimePower> factorize(u64 n) {
     std::vector<u64> primes;
     for (u64 d = 2; d < 100 && d <= n; d += 1 + (d > 2)) {
