@@ -543,21 +543,29 @@ struct Repdigit {
 // needs m prime to 10 (10, 16 or 25 dividing n rules out every digit); then the
 // least k is the lcm of the periods of m's prime powers. n is factored once:
 // gcd(n, d) only lowers the exponents of 2, 3, 5 and 7. The lcm never exceeds m,
-// since each period is at most its prime power, so nothing overflows.
+// since each period is at most its prime power, so nothing overflows. Each
+// period is found once at n's own exponent; only a digit sharing the prime (3
+// or 7) needs it again at a lower one.
 Repdigit repdigit_by_order(u64 n) {
+    if (n % 16 == 0 || n % 25 == 0 || n % 10 == 0) return {0, 0, 0};  // spares the factoring
     const std::vector<PrimePower> powers = factorize(n);
-    std::vector<u64> order_mod_p;
+    std::vector<u64> order_mod_p, period;
     for (const PrimePower& q : powers) {
-        order_mod_p.push_back(q.p == 2 || q.p == 3 || q.p == 5 ? 1 : order_of_ten_mod_prime(q.p));
+        const bool prime_to_10 = q.p != 2 && q.p != 5;
+        order_mod_p.push_back(prime_to_10 && q.p != 3 ? order_of_ten_mod_prime(q.p) : 1);
+        period.push_back(prime_to_10 ? repunit_period(q.p, q.e, order_mod_p.back()) : 0);
     }
     Repdigit best = {0, 0, 0};
     for (int d = 1; d <= 9; ++d) {
         u64 length = 1;
         bool possible = true;
         for (std::size_t j = 0; j < powers.size() && possible; ++j) {
-            const int e = std::max(0, powers[j].e - digit_exponent(powers[j].p, d));
+            const int shared = digit_exponent(powers[j].p, d);
+            const int e = std::max(0, powers[j].e - shared);
             possible = e == 0 || (powers[j].p != 2 && powers[j].p != 5);
-            if (e > 0 && possible) length = std::lcm(length, repunit_period(powers[j].p, e, order_mod_p[j]));
+            if (e > 0 && possible) {
+                length = std::lcm(length, shared == 0 ? period[j] : repunit_period(powers[j].p, e, order_mod_p[j]));
+            }
         }
         if (possible && (best.found == 0 || length < best.length)) best = {1, d, length};
     }
