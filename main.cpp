@@ -186,7 +186,7 @@ XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
     return {mont_mul(m, s2, d2), mont_mul(m, t, add_mod(d2, mont_mul(m, a24, t), m.n))};
 }
 
-// 2P from P itself.
+// 2P from P itself: the sums and five multiplications.
 XZ x_double(const Montgomery& m, XZ p, u64 a24) {
     return x_double_sd(m, add_mod(p.x, p.z, m.n), sub_mod(p.x, p.z, m.n), a24);
 }
@@ -272,7 +272,7 @@ constexpr int curves_at_once = 2;
 // of them (Montgomery's trick: three multiplications a point), and returns 1.
 // When the product of the z is not prime to n the points are left as they are
 // and that product is returned, for the caller's gcd. Takes up to the points of
-// one stage 2.
+// one stage 2 of all the curves side by side.
 u64 normalize(const Montgomery& m, XZ* points, int count) {
     u64 prefix[curves_at_once * (baby_count + giant_count)];
     u64 running = m.one;
