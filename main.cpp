@@ -19,7 +19,6 @@
 #include <istream>
 #include <numeric>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -446,51 +445,61 @@ u64 ecm_factor(u64 n) {
 constexpr u64 rho_limit = u64{1} << 44;
 constexpr u64 rho_budget_before_ecm = 128;
 
-// Appends the prime factors of n to primes, with multiplicity, for every
-// n < 2^64 with no prime factor below 100. Squares are taken apart first: a
-// square of a prime near 2^32 is the one hard case it makes trivial.
-void collect_prime_factors(u64 n, std::vector<u64>& primes) {
-    if (n == 1) return;
-    if (is_prime(n)) {
-        primes.push_back(n);
-        return;
-    }
-    if (const u64 r = exact_sqrt(n)) {
-        collect_prime_factors(r, primes);
-        collect_prime_factors(r, primes);
-        return;
-    }
-    u64 d = rho_factor(n, n < rho_limit ? UINT64_MAX : rho_budget_before_ecm);
-    if (d == 0) d = ecm_factor(n);
-    collect_prime_factors(d, primes);
-    collect_prime_factors(n / d, primes);
-}
-
+// A factorisation into prime powers. A number below 2^64 has at most 15 distinct
+// primes: the product of the first 16 exceeds 2^64.
+constexpr int max_distinct_primes = 15;
 struct PrimePower {
     u64 p;
     int e;
 };
+struct Factorization {
+    PrimePower power[max_distinct_primes];
+    int count;
+};
 
-// The factorisation of n as prime powers in increasing order of the prime, for
-// every 1 <= n < 2^64. Primes below 100 are taken out by trial division, the rest
-// by rho and ECM. Checked against PARI/GP through the answers, and on numbers of
-// known factors in the unit tests.
-std::vector<PrimePower> factorize(u64 n) {
-    std::vector<u64> primes;
-    for (u64 d = 2; d < 100 && d <= n; d += 1 + (d > 2)) {
-        for (; n % d == 0; n /= d) primes.push_back(d);
-    }
-    collect_prime_factors(n, primes);
-    std::sort(primes.begin(), primes.end());
-    std::vector<PrimePower> powers;
-    for (const u64 p : primes) {
-        if (!powers.empty() && powers.back().p == p) {
-            ++powers.back().e;
-        } else {
-            powers.push_back({p, 1});
+// Counts one more factor p in f.
+void add_prime(Factorization& f, u64 p) {
+    for (int i = 0; i < f.count; ++i) {
+        if (f.power[i].p == p) {
+            ++f.power[i].e;
+            return;
         }
     }
-    return powers;
+    f.power[f.count++] = {p, 1};
+}
+
+// Adds the prime factors of n to f, with multiplicity, for every n < 2^64 with
+// no prime factor below 100. Squares are taken apart first: a square of a prime
+// near 2^32 is the one hard case it makes trivial.
+void collect_prime_factors(u64 n, Factorization& f) {
+    if (n == 1) return;
+    if (is_prime(n)) {
+        add_prime(f, n);
+        return;
+    }
+    if (const u64 r = exact_sqrt(n)) {
+        collect_prime_factors(r, f);
+        collect_prime_factors(r, f);
+        return;
+    }
+    u64 d = rho_factor(n, n < rho_limit ? UINT64_MAX : rho_budget_before_ecm);
+    if (d == 0) d = ecm_factor(n);
+    collect_prime_factors(d, f);
+    collect_prime_factors(n / d, f);
+}
+
+// The factorisation of n as prime powers in increasing order of the prime, for
+// every 1 <= n < 2^64, in a fixed array: nothing is allocated. Primes below 100
+// are taken out by trial division, the rest by rho and ECM. Checked against
+// PARI/GP through the answers, and on numbers of known factors in the unit tests.
+Factorization factorize(u64 n) {
+    Factorization f = {{}, 0};
+    for (u64 d = 2; d < 100 && d <= n; d += 1 + (d > 2)) {
+        for (; n % d == 0; n /= d) add_prime(f, d);
+    }
+    collect_prime_factors(n, f);
+    std::sort(f.power, f.power + f.count, [](PrimePower a, PrimePower b) { return a.p < b.p; });
+    return f;
 }
 
 // The multiplicative order of 10 modulo the prime p, for every prime p < 2^64
@@ -500,8 +509,10 @@ u64 order_of_ten_mod_prime(u64 p) {
     const Montgomery m = montgomery(p);
     const u64 ten = to_mont(m, 10);
     u64 order = p - 1;
-    for (const PrimePower& q : factorize(p - 1)) {
-        while (order % q.p == 0 && mont_pow(m, ten, order / q.p) == m.one) order /= q.p;
+    const Factorization f = factorize(p - 1);
+    for (int j = 0; j < f.count; ++j) {
+        const u64 q = f.power[j].p;
+        while (order % q == 0 && mont_pow(m, ten, order / q) == m.one) order /= q;
     }
     return order;
 }
@@ -548,23 +559,25 @@ struct Repdigit {
 // or 7) needs it again at a lower one.
 Repdigit repdigit_by_order(u64 n) {
     if (n % 16 == 0 || n % 25 == 0 || n % 10 == 0) return {0, 0, 0};  // spares the factoring
-    const std::vector<PrimePower> powers = factorize(n);
-    std::vector<u64> order_mod_p, period;
-    for (const PrimePower& q : powers) {
+    const Factorization f = factorize(n);
+    u64 order_mod_p[max_distinct_primes], period[max_distinct_primes];
+    for (int j = 0; j < f.count; ++j) {
+        const PrimePower q = f.power[j];
         const bool prime_to_10 = q.p != 2 && q.p != 5;
-        order_mod_p.push_back(prime_to_10 && q.p != 3 ? order_of_ten_mod_prime(q.p) : 1);
-        period.push_back(prime_to_10 ? repunit_period(q.p, q.e, order_mod_p.back()) : 0);
+        order_mod_p[j] = prime_to_10 && q.p != 3 ? order_of_ten_mod_prime(q.p) : 1;
+        period[j] = prime_to_10 ? repunit_period(q.p, q.e, order_mod_p[j]) : 0;
     }
     Repdigit best = {0, 0, 0};
     for (int d = 1; d <= 9; ++d) {
         u64 length = 1;
         bool possible = true;
-        for (std::size_t j = 0; j < powers.size() && possible; ++j) {
-            const int shared = digit_exponent(powers[j].p, d);
-            const int e = std::max(0, powers[j].e - shared);
-            possible = e == 0 || (powers[j].p != 2 && powers[j].p != 5);
+        for (int j = 0; j < f.count && possible; ++j) {
+            const PrimePower q = f.power[j];
+            const int shared = digit_exponent(q.p, d);
+            const int e = std::max(0, q.e - shared);
+            possible = e == 0 || (q.p != 2 && q.p != 5);
             if (e > 0 && possible) {
-                length = std::lcm(length, shared == 0 ? period[j] : repunit_period(powers[j].p, e, order_mod_p[j]));
+                length = std::lcm(length, shared == 0 ? period[j] : repunit_period(q.p, e, order_mod_p[j]));
             }
         }
         if (possible && (best.found == 0 || length < best.length)) best = {1, d, length};

@@ -146,11 +146,11 @@ TEST(Factorize, RebuildsNumbersMadeOfKnownPrimes) {
         for (const PrimePower& q : expected) {
             for (int j = 0; j < q.e; ++j) n *= q.p;
         }
-        const std::vector<PrimePower> found = factorize(n);
-        ASSERT_EQ(found.size(), expected.size()) << n;
-        for (std::size_t j = 0; j < found.size(); ++j) {
-            EXPECT_EQ(found[j].p, expected[j].p) << n;
-            EXPECT_EQ(found[j].e, expected[j].e) << n;
+        const Factorization found = factorize(n);
+        ASSERT_EQ(static_cast<std::size_t>(found.count), expected.size()) << n;
+        for (std::size_t j = 0; j < expected.size(); ++j) {
+            EXPECT_EQ(found.power[j].p, expected[j].p) << n;
+            EXPECT_EQ(found.power[j].e, expected[j].e) << n;
         }
     }
 }
