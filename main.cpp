@@ -271,20 +271,33 @@ constexpr int curves_at_once = 2;
 // of them (Montgomery's trick: three multiplications a point), and returns 1.
 // When the product of the z is not prime to n the points are left as they are
 // and that product is returned, for the caller's gcd. Takes up to the points of
-// one stage 2 of all the curves side by side.
+// one stage 2 of all the curves side by side. The points are dealt to four
+// lanes, each with its own running product, so that the multiplications of
+// the two walks do not each wait on the one before.
 u64 normalize(const Montgomery& m, XZ* points, int count) {
+    constexpr int lanes = 4;
     u64 prefix[curves_at_once * (baby_count + giant_count)];
-    u64 running = m.one;
+    u64 running[lanes] = {m.one, m.one, m.one, m.one};
     for (int i = 0; i < count; ++i) {
-        prefix[i] = running;
-        running = mont_mul(m, running, points[i].z);
+        prefix[i] = running[i % lanes];
+        running[i % lanes] = mont_mul(m, running[i % lanes], points[i].z);
     }
-    const u64 product = redc(m, running);
+    u64 inverse[lanes], all = m.one;  // the lanes' products by the same trick
+    for (int l = 0; l < lanes; ++l) {
+        inverse[l] = all;
+        all = mont_mul(m, all, running[l]);
+    }
+    const u64 product = redc(m, all);
     if (std::gcd(product, m.n) != 1) return product;
-    u64 inverse = to_mont(m, inverse_mod(product, m.n));  // (z_0 ... z_i)^-1, walking down
-    for (int i = count - 1; i >= 0; --i) {
-        const u64 z_inverse = mont_mul(m, inverse, prefix[i]);
-        inverse = mont_mul(m, inverse, points[i].z);
+    u64 all_inverse = to_mont(m, inverse_mod(product, m.n));
+    for (int l = lanes - 1; l >= 0; --l) {
+        inverse[l] = mont_mul(m, all_inverse, inverse[l]);
+        all_inverse = mont_mul(m, all_inverse, running[l]);
+    }
+    for (int i = count - 1; i >= 0; --i) {  // inverse[l]: of the lane's z up to i
+        u64& lane_inverse = inverse[i % lanes];
+        const u64 z_inverse = mont_mul(m, lane_inverse, prefix[i]);
+        lane_inverse = mont_mul(m, lane_inverse, points[i].z);
         points[i].x = mont_mul(m, points[i].x, z_inverse);
     }
     return 1;
@@ -327,30 +340,44 @@ void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
 // Stage 2 on the point q[c] of each curve: product[c] is the product over the
 // planned pairs of x(g*210 q) - x(j q), with all the points brought to z = 1,
 // or the product of the z's of that curve's points when they cannot be brought
-// there. Babies jq come by adding 2q, giants by adding 210 q. About 1200
-// multiplications a curve, half of them for the 552 pairs.
+// there. Every baby j is 6i +- 1, so two chains step by 6q, one through 1, 7, 13,
+// ... and one through 5, 11, 17, ..., each step (j + 6)q = jq + 6q with difference
+// (j - 6)q; they end at 103q and 107q, whose sum is 210q, the first giant. The
+// next giants come by adding 210q. About 1100 multiplications a curve, half of
+// them for the 552 pairs.
 void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
     constexpr StageTwoPlan plan = stage_two_plan();
     constexpr int per_curve = baby_count + giant_count;
     XZ points[curves_at_once][per_curve];
-    XZ q2[curves_at_once], before[curves_at_once], odd[curves_at_once];  // odd = jq, before = (j - 2)q
+    XZ four[curves_at_once], six[curves_at_once], chain[curves_at_once][2], behind[curves_at_once][2];
     for (int c = 0; c < curves_at_once; ++c) {
-        q2[c] = x_double(m, q[c], a24[c]);
-        before[c] = odd[c] = q[c];
+        const XZ q2 = x_double(m, q[c], a24[c]), q3 = x_add(m, q2, q[c], q[c]);
+        four[c] = x_double(m, q2, a24[c]);
+        six[c] = x_double(m, q3, a24[c]);
+        chain[c][0] = q[c];
+        behind[c][0] = x_add(m, q3, q2, q[c]);  // 5q, whose x is that of (1 - 6)q
+        chain[c][1] = behind[c][0];
+        behind[c][1] = q[c];  // (5 - 6)q
     }
-    for (u64 j = 1, b = 0; j < giant_step / 2; j += 2) {
-        const bool baby = b < baby_count && plan.baby[b] == j;
-        for (int c = 0; c < curves_at_once; ++c) {
-            if (baby) points[c][b] = odd[c];
-            const XZ next = j == 1 ? x_add(m, q2[c], q[c], q[c]) : x_add(m, odd[c], q2[c], before[c]);
-            before[c] = odd[c];
-            odd[c] = next;
+    for (u64 j = 1, b = 0;; j += 6) {
+        for (int k = 0; k < 2; ++k) {
+            if (b < baby_count && plan.baby[b] == j + 4 * k) {
+                for (int c = 0; c < curves_at_once; ++c) points[c][b] = chain[c][k];
+                ++b;
+            }
         }
-        b += baby;
+        if (j + 6 > giant_step / 2) break;
+        for (int c = 0; c < curves_at_once; ++c) {
+            for (int k = 0; k < 2; ++k) {
+                const XZ next = x_add(m, chain[c][k], six[c], behind[c][k]);
+                behind[c][k] = chain[c][k];
+                chain[c][k] = next;
+            }
+        }
     }
     for (int c = 0; c < curves_at_once; ++c) {
         XZ* giants = points[c] + baby_count;
-        giants[0] = x_double(m, odd[c], a24[c]);  // odd = 105 q
+        giants[0] = x_add(m, chain[c][0], chain[c][1], four[c]);  // 103q + 107q
         if (giant_count > 1) giants[1] = x_double(m, giants[0], a24[c]);
     }
     for (u64 g = 2; g < giant_count; ++g) {

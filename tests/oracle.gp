@@ -74,3 +74,19 @@ mixed_cases() =
 
 \\ Prints "N:answer" for each N of v, one a line.
 print_answers(v) = foreach(v, N, print(N, ":", repdigit_answer(N)));
+
+\\ Which stage of ECM catches the prime p on Suyama's curve for sigma, from the
+\\ order of the starting point (x0 = u^3 / v^3, u = sigma^2 - 5, v = 4 sigma) on
+\\ B y^2 = x^3 + A x^2 + x, B chosen to put that point on the curve: 1 when the
+\\ order divides the stage-1 multiplier (the largest power of each prime up to B1
+\\ that is at most B1), 2 when it needs one more prime in (B1, B2], else 0.
+\\ For the table of the unit tests: ecm_stage(p, sigma, 250, 6250).
+ecm_stage(p, sigma, B1, B2) =
+{
+  my(K = 1, s = Mod(sigma, p), u = s^2 - 5, v = 4 * s);
+  forprime(q = 2, B1, K *= q^logint(B1, q));
+  my(x0 = u^3 / v^3, A = (v - u)^3 * (3*u + v) / (4 * u^3 * v) - 2, B = x0^3 + A * x0^2 + x0);
+  my(r = ellorder(ellinit([0, A * B, 0, B^2, 0]), [B * x0, B^2]));
+  r /= gcd(r, K);
+  if (r == 1, 1, isprime(r) && r > B1 && r <= B2, 2, 0);
+}

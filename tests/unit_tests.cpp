@@ -96,6 +96,58 @@ TEST(FindFactor, RhoAndEcmFindAProperFactor) {
     }
 }
 
+// Stage 1 and stage 2 of ECM on one Suyama curve modulo a prime p near 2^32,
+// against PARI/GP: the stage that must catch p, from the order of the curve's
+// starting point (ecm_stage(p, sigma, 250, 6250) in tests/oracle.gp), and for a
+// prime past B2 the pair it shares with one below. A fault in
+// the stage-2 plan, its babies or its giants shows as a missed or a false catch.
+TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
+    static_assert(ecm_b1 == 250 && ecm_b2 == 6250, "the table is for these bounds");
+    struct Case {
+        u64 p, sigma;
+        int stage;  // 1 or 2: the stage that catches p; 0: neither
+    };
+    const Case cases[] = {
+        {4269471413, 114, 1}, {2984204203, 876, 1},
+        {2536984979, 999, 2},  // the order needs 251, the first prime past B1
+        {3477743279, 408, 2}, {2326818293, 783, 2}, {2249819179, 956, 2}, {4034815529, 488, 2},
+        {2954039659, 147, 2},  // 6199, near B2
+        // 6379, past B2, yet caught: it is 30*210 + 79, and 30*210 - 79 = 6221 is a
+        // prime up to B2, so the pair's product term is taken and it catches both.
+        {3145689359, 26, 2},
+        {2466420839, 123, 0},  // 6481 = 31*210 - 29, past the last giant
+        {3797102857, 666, 0},
+    };
+    for (const Case& t : cases) {
+        const u64 p = t.p;
+        const auto mul = [p](u64 a, u64 b) { return static_cast<u64>(static_cast<u128>(a) * b % p); };
+        const auto inverse = [&](u64 a) {  // a^(p - 2), by Fermat
+            u64 result = 1;
+            for (u64 e = p - 2; e != 0; e >>= 1, a = mul(a, a)) {
+                if (e & 1) result = mul(result, a);
+            }
+            return result;
+        };
+        const u64 u = (mul(t.sigma, t.sigma) + p - 5) % p, v = 4 * t.sigma % p;
+        const u64 u3 = mul(mul(u, u), u), v_minus_u = (v + p - u) % p;
+        const u64 x0 = mul(u3, inverse(mul(mul(v, v), v)));
+        const u64 a24 = mul(mul(mul(mul(v_minus_u, v_minus_u), v_minus_u), (3 * u + v) % p), inverse(mul(mul(16, u3), v)));
+        const Montgomery m = montgomery(p);
+        u64 x[curves_at_once], a[curves_at_once];
+        for (int c = 0; c < curves_at_once; ++c) {
+            x[c] = to_mont(m, x0);
+            a[c] = to_mont(m, a24);
+        }
+        XZ q[curves_at_once];
+        stage_one(m, x, a, q);
+        EXPECT_EQ(redc(m, q[0].z) == 0, t.stage == 1) << p << " sigma " << t.sigma;
+        if (t.stage == 1) continue;
+        u64 product[curves_at_once];
+        stage_two(m, q, a, product);
+        EXPECT_EQ(product[0] == 0, t.stage == 2) << p << " sigma " << t.sigma;
+    }
+}
+
 TEST(FindFactor, RhoWithABudgetFindsSmallPrimesAndGivesUpOnLargeOnes) {
     const u64 with_small_prime = u64{257} * 65537 * 4294967291u;
     const u64 d = rho_factor(with_small_prime, 256);
