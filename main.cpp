@@ -413,7 +413,7 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
 // 100 that is not a perfect square: the elliptic curve method with Suyama's
 // curves (group orders divisible by 12), sigma = 6, 7, ... A factor p of n shows
 // when the curve's order mod p has no prime above B1 but at most one up to B2;
-// for p near 2^32 that takes about 5 curves on average, each about 4800
+// for p near 2^32 that takes about 6 curves on average, each about 4700
 // multiplications. A gcd equal to n means that a curve caught every prime of n
 // at once. For large primes that is a rare coincidence and the next curves go
 // on; when it keeps happening, the primes are small enough for every curve to
