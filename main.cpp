@@ -277,7 +277,8 @@ constexpr int curves_at_once = 2;
 u64 normalize(const Montgomery& m, XZ* points, int count) {
     constexpr int lanes = 4;
     u64 prefix[curves_at_once * (baby_count + giant_count)];
-    u64 running[lanes] = {m.one, m.one, m.one, m.one};
+    u64 running[lanes];
+    for (u64& r : running) r = m.one;
     for (int i = 0; i < count; ++i) {
         prefix[i] = running[i % lanes];
         running[i % lanes] = mont_mul(m, running[i % lanes], points[i].z);
