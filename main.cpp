@@ -179,7 +179,9 @@ struct XZ {
 
 // 2P, where a24 = (A + 2) / 4, from s = X + Z and d = X - Z:
 // X = s^2 d^2, Z = t (d^2 + a24 t) with t = s^2 - d^2 = 4XZ. Five multiplications.
-XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
+// Always inlined: as a call in the stage-1 ladder it spills the ladder's points
+// to memory every bit (5% more instructions, 2% more time).
+inline __attribute__((always_inline)) XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
     const u64 s2 = mont_mul(m, s, s), d2 = mont_mul(m, d, d);
     const u64 t = sub_mod(s2, d2, m.n);
     return {mont_mul(m, s2, d2), mont_mul(m, t, add_mod(d2, mont_mul(m, a24, t), m.n))};
