@@ -99,8 +99,8 @@ TEST(FindFactor, RhoAndEcmFindAProperFactor) {
 // Stage 1 and stage 2 of ECM on one Suyama curve modulo a prime p near 2^32,
 // against PARI/GP: the stage that must catch p, from the order of the curve's
 // starting point (ecm_stage(p, sigma, 250, 6250) in tests/oracle.gp), and for a
-// prime past B2 the pair it shares with one below. A fault in
-// the stage-2 plan, its babies or its giants shows as a missed or a false catch.
+// prime past B2 the pair it shares with one below. A fault in the stage-2 plan,
+// its babies or its giants shows as a missed or a false catch.
 TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
     static_assert(ecm_b1 == 250 && ecm_b2 == 6250, "the table is for these bounds");
     struct Case {
