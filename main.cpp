@@ -239,17 +239,21 @@ constexpr StageOneMultiplier stage_one_multiplier() {
 
 // The stage-2 plan. Every prime q in (B1, B2] is g*210 + j or g*210 - j for a
 // giant g >= 1 and a baby j, odd, below 105 and prime to 210 (24 of them); q Q = 0
-// shows as equal x coordinates of g*210 Q and j Q. pairs[g - 1] has bit b set
-// when g*210 +- baby[b] is such a prime, so that its product term is needed.
+// shows as equal x coordinates of g*210 Q and j Q. The plan lists the pairs
+// (giant g - 1, baby index) for which g*210 +- baby is such a prime, so that
+// their product term is needed; the list is padded to an even length by
+// repeating its last pair, which cannot change whether the product is 0 mod p.
 constexpr u64 giant_step = 210;
 constexpr int baby_count = 24;
 constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step;
+static_assert(giant_count <= 256, "giant indexes are bytes");
 struct StageTwoPlan {
     u64 baby[baby_count];
-    std::uint32_t pairs[giant_count];
+    unsigned char pair_giant[giant_count * baby_count + 1], pair_baby[giant_count * baby_count + 1];
+    int pair_count;
 };
 constexpr StageTwoPlan stage_two_plan() {
-    StageTwoPlan plan = {{}, {}};
+    StageTwoPlan plan = {{}, {}, {}, 0};
     int b = 0;
     for (u64 j = 1; j < giant_step / 2; j += 2) {
         if (std::gcd(j, giant_step) == 1) plan.baby[b++] = j;
@@ -258,9 +262,15 @@ constexpr StageTwoPlan stage_two_plan() {
     for (u64 g = 1; g <= giant_count; ++g) {
         for (int i = 0; i < baby_count; ++i) {
             if (wanted(g * giant_step - plan.baby[i]) || wanted(g * giant_step + plan.baby[i])) {
-                plan.pairs[g - 1] |= std::uint32_t{1} << i;
+                plan.pair_giant[plan.pair_count] = static_cast<unsigned char>(g - 1);
+                plan.pair_baby[plan.pair_count++] = static_cast<unsigned char>(i);
             }
         }
+    }
+    if (plan.pair_count % 2 == 1) {
+        plan.pair_giant[plan.pair_count] = plan.pair_giant[plan.pair_count - 1];
+        plan.pair_baby[plan.pair_count] = plan.pair_baby[plan.pair_count - 1];
+        ++plan.pair_count;
     }
     return plan;
 }
@@ -396,17 +406,18 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
         for (int c = 0; c < curves_at_once; ++c) product[c] = normalize(m, points[c], per_curve);
         return;
     }
-    // Two running products a curve, so that consecutive multiplications do not
-    // wait on each other.
+    // Two running products a curve, each taking every other pair, so that
+    // consecutive multiplications do not wait on each other.
     u64 running[curves_at_once][2];
     for (int c = 0; c < curves_at_once; ++c) running[c][0] = running[c][1] = m.one;
-    for (u64 g = 0; g < giant_count; ++g) {
-        for (std::uint32_t bits = plan.pairs[g]; bits != 0; bits &= bits - 1) {
-            const int b = __builtin_ctz(bits);
+    const auto term = [&](int c, int i) {
+        return sub_mod(points[c][baby_count + plan.pair_giant[i]].x, points[c][plan.pair_baby[i]].x, m.n);
+    };
+    for (int i = 0; i < plan.pair_count; i += 2) {
 #pragma GCC unroll 4  // as in stage 1
-            for (int c = 0; c < curves_at_once; ++c) {
-                running[c][b & 1] = mont_mul(m, running[c][b & 1], sub_mod(points[c][baby_count + g].x, points[c][b].x, m.n));
-            }
+        for (int c = 0; c < curves_at_once; ++c) {
+            running[c][0] = mont_mul(m, running[c][0], term(c, i));
+            running[c][1] = mont_mul(m, running[c][1], term(c, i + 1));
         }
     }
     for (int c = 0; c < curves_at_once; ++c) product[c] = redc(m, mont_mul(m, running[c][0], running[c][1]));
