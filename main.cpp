@@ -442,6 +442,7 @@ u64 ecm_factor(u64 n) {
         collapses += g == n;
         return g != 1 && g != n ? g : 0;
     };
+    const u64 five = to_mont(m, 5), sixteen = to_mont(m, 16);
     for (u64 sigma = 6; collapses < collapses_before_rho; sigma += curves_at_once) {
         // Suyama: u = s^2 - 5, v = 4s, x0 = u^3 / v^3 and
         // a24 = (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v); both fractions
@@ -449,12 +450,12 @@ u64 ecm_factor(u64 n) {
         XZ fractions[2 * curves_at_once];
         for (int c = 0; c < curves_at_once; ++c) {
             const u64 s = to_mont(m, sigma + c);
-            const u64 u = sub_mod(mont_mul(m, s, s), to_mont(m, 5), n), v = add_mod(add_mod(s, s, n), add_mod(s, s, n), n);
+            const u64 u = sub_mod(mont_mul(m, s, s), five, n), v = add_mod(add_mod(s, s, n), add_mod(s, s, n), n);
             const u64 u3 = mont_mul(m, mont_mul(m, u, u), u), v_minus_u = sub_mod(v, u, n);
             const u64 three_u_plus_v = add_mod(add_mod(add_mod(u, u, n), u, n), v, n);
             fractions[2 * c] = {u3, mont_mul(m, mont_mul(m, v, v), v)};
             fractions[2 * c + 1] = {mont_mul(m, mont_mul(m, mont_mul(m, v_minus_u, v_minus_u), v_minus_u), three_u_plus_v),
-                                    mont_mul(m, mont_mul(m, to_mont(m, 16), u3), v)};
+                                    mont_mul(m, mont_mul(m, sixteen, u3), v)};
         }
         if (const u64 z_product = normalize(m, fractions, 2 * curves_at_once); z_product != 1) {
             if (const u64 d = split(z_product)) return d;
@@ -481,8 +482,9 @@ u64 ecm_factor(u64 n) {
 
 // Below this, rho's sqrt(p) steps cost less than a round of ECM's curves;
 // measured on products of two primes of equal size, the two meet near 2^44.
-// Above it, rho first gets about 250 steps, a fortieth of a round of ECM,
-// which find most primes below 2^14 (as in 2^64 - 1 and many p - 1).
+// Above it, rho first gets cycle searches up to 128 long, about 500 steps and a
+// sixth of the time of a round of ECM's curves, which find most primes below
+// 2^14 (as in 2^64 - 1 and many p - 1).
 constexpr u64 rho_limit = u64{1} << 44;
 constexpr u64 rho_budget_before_ecm = 128;
 
@@ -498,35 +500,35 @@ struct Factorization {
     int count;
 };
 
-// Counts one more factor p in f.
-void add_prime(Factorization& f, u64 p) {
+// Counts the prime p in f times more times.
+void add_prime(Factorization& f, u64 p, int times = 1) {
     for (int i = 0; i < f.count; ++i) {
         if (f.power[i].p == p) {
-            ++f.power[i].e;
+            f.power[i].e += times;
             return;
         }
     }
-    f.power[f.count++] = {p, 1};
+    f.power[f.count++] = {p, times};
 }
 
-// Adds the prime factors of n to f, with multiplicity, for every n < 2^64 with
-// no prime factor below 100. Squares are taken apart first: a square of a prime
-// near 2^32 is the one hard case it makes trivial.
-void collect_prime_factors(u64 n, Factorization& f) {
+// Adds the prime factors of n, times over, to f, with multiplicity, for every
+// n < 2^64 with no prime factor below 100. Squares are taken apart first, the
+// root factored once and counted twice: a square of a prime near 2^32 is the one
+// hard case it makes trivial.
+void collect_prime_factors(u64 n, Factorization& f, int times = 1) {
     if (n == 1) return;
     if (is_prime(n)) {
-        add_prime(f, n);
+        add_prime(f, n, times);
         return;
     }
     if (const u64 r = exact_sqrt(n)) {
-        collect_prime_factors(r, f);
-        collect_prime_factors(r, f);
+        collect_prime_factors(r, f, 2 * times);
         return;
     }
     u64 d = rho_factor(n, n < rho_limit ? UINT64_MAX : rho_budget_before_ecm);
     if (d == 0) d = ecm_factor(n);
-    collect_prime_factors(d, f);
-    collect_prime_factors(n / d, f);
+    collect_prime_factors(d, f, times);
+    collect_prime_factors(n / d, f, times);
 }
 
 // The factorisation of n as prime powers in increasing order of the prime, for
