@@ -20,10 +20,78 @@
 #include <numeric>
 #include <utility>
 
+// Compiler extensions are used only where the compiler offers them, each with a
+// standard C++ fallback, so that the one file builds under every judge's
+// compiler (64-bit and 32-bit g++ and clang++, MinGW, MSVC). Defining
+// REPDIGIT_STANDARD_CPP forces the standard path everywhere, to test it.
+#if defined(__GNUC__) && !defined(REPDIGIT_STANDARD_CPP)
+#define REPDIGIT_ALWAYS_INLINE inline __attribute__((always_inline))
+#define REPDIGIT_UNROLL _Pragma("GCC unroll 4")
+#else
+#define REPDIGIT_ALWAYS_INLINE inline
+#define REPDIGIT_UNROLL
+#endif
+
 namespace {
 
 using u64 = std::uint64_t;
+
+// The wide arithmetic: every product that needs more than 64 bits goes through
+// mul_wide, which uses the compiler's 128-bit integer where it has one and four
+// 32-bit products elsewhere (32-bit targets, MSVC).
+#if defined(__SIZEOF_INT128__) && !defined(REPDIGIT_STANDARD_CPP)
+#define REPDIGIT_INT128
 __extension__ typedef unsigned __int128 u128;
+#endif
+
+// A 128-bit number hi * 2^64 + lo.
+struct Wide {
+    u64 hi;
+    u64 lo;
+};
+
+// The 128-bit product a * b, for every 64-bit a and b: one multiplication of the
+// 128-bit type, or else four products of 32-bit halves, a = 2^32 a1 + a0 and
+// b = 2^32 b1 + b0. The middle column, the high half of a0 b0 plus the low half
+// of a0 b1 plus a1 b0, is at most 2 (2^32 - 1) + (2^32 - 1)^2 = 2^64 - 1, so it
+// cannot overflow. Checked against the 128-bit type on random and extreme
+// operands (unit tests).
+constexpr Wide mul_wide(u64 a, u64 b) {
+#ifdef REPDIGIT_INT128
+    const u128 product = static_cast<u128>(a) * b;
+    return {static_cast<u64>(product >> 64), static_cast<u64>(product)};
+#else
+    constexpr u64 half = 0xffffffff;
+    const u64 a0 = a & half, a1 = a >> 32, b0 = b & half, b1 = b >> 32;
+    const u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const u64 middle = (p00 >> 32) + (p01 & half) + p10;
+    return {p11 + (p01 >> 32) + (middle >> 32), (middle << 32) | (p00 & half)};
+#endif
+}
+
+// t mod n for a 128-bit t with t.hi < n, every n > 0: one division of the
+// 128-bit type, or else 64 steps of binary long division, each doubling a
+// remainder below n and bringing down one bit of t.lo. The doubling can pass
+// 2^64; the bit it loses is then the carry, and the subtraction of n, whose
+// true result is below n, is exact modulo 2^64. Checked against the 128-bit
+// type (unit tests).
+u64 wide_mod(Wide t, u64 n) {
+#ifdef REPDIGIT_INT128
+    return static_cast<u64>((static_cast<u128>(t.hi) << 64 | t.lo) % n);
+#else
+    u64 r = t.hi;
+    for (int bit = 63; bit >= 0; --bit) {
+        const bool carry = r >> 63 != 0;
+        r = r << 1 | (t.lo >> bit & 1);
+        if (carry || r >= n) r -= n;
+    }
+    return r;
+#endif
+}
+
+// a + b and a - b mod n for a, b in [0, n), with no overflow even for n near 2^64.
+u64 add_mod(u64 a, u64 b, u64 n) { return a >= n - b ? a - (n - b) : a + b; }
+u64 sub_mod(u64 a, u64 b, u64 n) { return a >= b ? a - b : a - b + n; }
 
 // Montgomery arithmetic modulo an odd n, for every odd n < 2^64 (n >= 2^63
 // included), with R = 2^64. Residues are kept in [0, n).
@@ -34,29 +102,30 @@ struct Montgomery {
     u64 one;    // R mod n, the Montgomery form of 1
 };
 
-// The Montgomery context of an odd n. Cost: one 128-bit remainder. Checked
-// against plain 128-bit remainders, moduli near 2^64 included, in the unit tests.
+// The Montgomery context of an odd n. Cost: one 64-bit and one 128-bit
+// remainder. Checked against plain 128-bit remainders, moduli near 2^64
+// included, in the unit tests.
 Montgomery montgomery(u64 n) {
     u64 inv = n;  // n * n = 1 mod 8 for odd n: correct to 3 bits
     for (int i = 0; i < 5; ++i) inv *= 2 - n * inv;  // each step doubles them: 96 >= 64
     const u64 r1 = (0 - n) % n;                       // 2^64 mod n
-    return {n, inv, static_cast<u64>(static_cast<u128>(r1) * r1 % n), r1};
+    return {n, inv, wide_mod({r1, 0}, n), r1};        // R^2 = (R mod n) R mod n
 }
 
 // t * R^-1 mod n, for t < n * 2^64. q * n agrees with t in the low word, so
 // (t - q * n) / 2^64 is the difference of the high words; it lies in (-n, n), and
 // no 128-bit sum is formed, which is what keeps moduli near 2^64 safe.
-u64 redc(const Montgomery& m, u128 t) {
-    const u64 q = static_cast<u64>(t) * m.n_inv;
-    const u64 hi = static_cast<u64>(t >> 64);
-    const u64 qn_hi = static_cast<u64>(static_cast<u128>(q) * m.n >> 64);
-    return hi >= qn_hi ? hi - qn_hi : hi - qn_hi + m.n;
+u64 redc(const Montgomery& m, Wide t) {
+    const u64 q = t.lo * m.n_inv;
+    const u64 qn_hi = mul_wide(q, m.n).hi;
+    return t.hi >= qn_hi ? t.hi - qn_hi : t.hi - qn_hi + m.n;
 }
 
 // a * b * R^-1 mod n for a, b in [0, n): the product of two Montgomery forms.
-u64 mont_mul(const Montgomery& m, u64 a, u64 b) {
-    return redc(m, static_cast<u128>(a) * b);
-}
+u64 mont_mul(const Montgomery& m, u64 a, u64 b) { return redc(m, mul_wide(a, b)); }
+
+// a * R^-1 mod n: the number whose Montgomery form is a, for a in [0, n).
+u64 from_mont(const Montgomery& m, u64 a) { return redc(m, {0, a}); }
 
 // The Montgomery form a * R mod n of any 64-bit a.
 u64 to_mont(const Montgomery& m, u64 a) { return mont_mul(m, a % m.n, m.r2); }
@@ -70,10 +139,6 @@ u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
     }
     return result;
 }
-
-// a + b and a - b mod n for a, b in [0, n), with no overflow even for n near 2^64.
-u64 add_mod(u64 a, u64 b, u64 n) { return a >= n - b ? a - (n - b) : a + b; }
-u64 sub_mod(u64 a, u64 b, u64 n) { return a >= b ? a - b : a - b + n; }
 
 // a^-1 mod n, for 0 < a < n < 2^64 with gcd(a, n) = 1. Extended Euclid keeping
 // only the magnitudes of a's coefficients: their signs alternate, so each new
@@ -95,8 +160,9 @@ u64 inverse_mod(u64 a, u64 n) {
 // The integer square root of n when n is a perfect square, else 0; every n < 2^64.
 u64 exact_sqrt(u64 n) {
     u64 r = static_cast<u64>(std::sqrt(static_cast<double>(n)));
-    while (static_cast<u128>(r) * r > n) --r;  // the double may round up by one or two
-    while (static_cast<u128>(r + 1) * (r + 1) <= n) ++r;
+    constexpr u64 largest_root = 0xffffffff;  // of any 64-bit square; its square fits
+    while (r > largest_root || r * r > n) --r;  // the double may round up by one or two
+    while (r < largest_root && (r + 1) * (r + 1) <= n) ++r;
     return r * r == n ? r : 0;
 }
 
@@ -113,8 +179,9 @@ bool is_prime(u64 n) {
                                           450775, 9780504, 1795265022};
     const Montgomery m = montgomery(n);
     const u64 minus_one = n - m.one;
-    const int s = __builtin_ctzll(n - 1);
-    const u64 d = (n - 1) >> s;
+    int s = 0;  // n - 1 = 2^s d with d odd
+    u64 d = n - 1;
+    for (; d % 2 == 0; d /= 2) ++s;
     const auto is_witness = [&](u64 a) {
         if (a % n == 0) return false;  // only when n is the prime 7 or 61
         u64 x = mont_pow(m, to_mont(m, a), d);
@@ -181,7 +248,7 @@ struct XZ {
 // X = s^2 d^2, Z = t (d^2 + a24 t) with t = s^2 - d^2 = 4XZ. Five multiplications.
 // Always inlined: as a call in the stage-1 ladder it spills the ladder's points
 // to memory every bit (5% more instructions, 2% more time).
-inline __attribute__((always_inline)) XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
+REPDIGIT_ALWAYS_INLINE XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
     const u64 s2 = mont_mul(m, s, s), d2 = mont_mul(m, d, d);
     const u64 t = sub_mod(s2, d2, m.n);
     return {mont_mul(m, s2, d2), mont_mul(m, t, add_mod(d2, mont_mul(m, a24, t), m.n))};
@@ -215,25 +282,29 @@ constexpr bool is_small_prime(u64 p) {
 }
 
 // The stage-1 multiplier: the product of the largest power of each prime up to
-// B1 that is at most B1 (about 1.44 B1 bits), as 64-bit words, lowest first.
+// B1 that is at most B1 (about 1.44 B1 bits), as 64-bit words, lowest first,
+// and its length in bits.
 struct StageOneMultiplier {
     u64 word[ecm_b1 / 40 + 2];
     int words;
+    int bits;
 };
 constexpr StageOneMultiplier stage_one_multiplier() {
-    StageOneMultiplier k = {{1}, 1};
+    StageOneMultiplier k = {{1}, 1, 0};
     for (u64 p = 2; p <= ecm_b1; ++p) {
         if (!is_small_prime(p)) continue;
         u64 power = p;
         while (power * p <= ecm_b1) power *= p;
         u64 carry = 0;
         for (int i = 0; i < k.words; ++i) {
-            const u128 product = static_cast<u128>(k.word[i]) * power + carry;
-            k.word[i] = static_cast<u64>(product);
-            carry = static_cast<u64>(product >> 64);
+            const Wide product = mul_wide(k.word[i], power);  // hi < power <= B1: hi + 1 fits
+            k.word[i] = product.lo + carry;
+            carry = product.hi + (k.word[i] < carry);
         }
         if (carry != 0) k.word[k.words++] = carry;
     }
+    k.bits = 64 * (k.words - 1);
+    for (u64 top = k.word[k.words - 1]; top != 0; top >>= 1) ++k.bits;
     return k;
 }
 
@@ -300,7 +371,7 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
         inverse[l] = all;
         all = mont_mul(m, all, running[l]);
     }
-    const u64 product = redc(m, all);
+    const u64 product = from_mont(m, all);
     if (std::gcd(product, m.n) != 1) return product;
     u64 all_inverse = to_mont(m, inverse_mod(product, m.n));
     for (int l = lanes - 1; l >= 0; --l) {
@@ -327,11 +398,10 @@ void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
         low[c] = {x[c], m.one};
         high[c] = x_double(m, low[c], a24[c]);
     }
-    const u64 top = k.word[k.words - 1];
-    for (int i = 64 * (k.words - 1) + 62 - __builtin_clzll(top); i >= 0; --i) {
+    for (int i = k.bits - 2; i >= 0; --i) {  // below the top bit, which P itself stands for
         const bool bit = (k.word[i / 64] >> (i % 64)) & 1;
         // Unrolled, the curves' steps interleave in registers (6% faster).
-#pragma GCC unroll 4
+        REPDIGIT_UNROLL
         for (int c = 0; c < curves_at_once; ++c) {
             const u64 s_low = add_mod(low[c].x, low[c].z, m.n), d_low = sub_mod(low[c].x, low[c].z, m.n);
             const u64 s_high = add_mod(high[c].x, high[c].z, m.n), d_high = sub_mod(high[c].x, high[c].z, m.n);
@@ -414,13 +484,13 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
         return sub_mod(points[c][baby_count + plan.pair_giant[i]].x, points[c][plan.pair_baby[i]].x, m.n);
     };
     for (int i = 0; i < plan.pair_count; i += 2) {
-#pragma GCC unroll 4  // as in stage 1
+        REPDIGIT_UNROLL  // as in stage 1
         for (int c = 0; c < curves_at_once; ++c) {
             running[c][0] = mont_mul(m, running[c][0], term(c, i));
             running[c][1] = mont_mul(m, running[c][1], term(c, i + 1));
         }
     }
-    for (int c = 0; c < curves_at_once; ++c) product[c] = redc(m, mont_mul(m, running[c][0], running[c][1]));
+    for (int c = 0; c < curves_at_once; ++c) product[c] = from_mont(m, mont_mul(m, running[c][0], running[c][1]));
 }
 
 // A nontrivial factor of n, for composite n < 2^64 with no prime factor below
@@ -469,7 +539,7 @@ u64 ecm_factor(u64 n) {
         XZ q[curves_at_once];
         stage_one(m, x, a24, q);
         for (int c = 0; c < curves_at_once; ++c) {
-            if (const u64 d = split(redc(m, q[c].z))) return d;
+            if (const u64 d = split(from_mont(m, q[c].z))) return d;
         }
         u64 product[curves_at_once];
         stage_two(m, q, a24, product);

@@ -11,6 +11,38 @@
 
 namespace {
 
+// The tests' own 128-bit arithmetic, the oracle for the program's: the tests
+// build only under 64-bit g++ and clang++, which have the type, while the
+// program may be built without it (REPDIGIT_STANDARD_CPP).
+__extension__ typedef unsigned __int128 uint128;
+
+u64 mul_mod_plain(u64 a, u64 b, u64 n) { return static_cast<u64>(static_cast<uint128>(a) * b % n); }
+
+TEST(MulWide, MatchesThe128BitType) {
+    std::mt19937_64 random(3);
+    std::vector<u64> values = {0, 1, 2, 0xffffffff, u64{1} << 32, (u64{1} << 32) + 1, u64{1} << 63,
+                               UINT64_MAX, UINT64_MAX - 1};
+    for (int i = 0; i < 1000; ++i) values.push_back(random() >> (random() % 64));
+    for (const u64 a : values) {
+        for (const u64 b : values) {
+            const Wide product = mul_wide(a, b);
+            const uint128 expected = static_cast<uint128>(a) * b;
+            ASSERT_EQ(product.hi, static_cast<u64>(expected >> 64)) << a << " * " << b;
+            ASSERT_EQ(product.lo, static_cast<u64>(expected)) << a << " * " << b;
+        }
+    }
+}
+
+TEST(WideMod, MatchesThe128BitType) {
+    std::mt19937_64 random(4);
+    for (int i = 0; i < 100000; ++i) {
+        const u64 n = i < 4 ? UINT64_MAX - static_cast<u64>(i) : 1 + (random() >> (random() % 64));
+        const Wide t = {random() % n, i % 3 == 0 ? UINT64_MAX : random()};
+        const uint128 wide = static_cast<uint128>(t.hi) << 64 | t.lo;
+        ASSERT_EQ(wide_mod(t, n), static_cast<u64>(wide % n)) << t.hi << " * 2^64 + " << t.lo << " mod " << n;
+    }
+}
+
 // Moduli at the edges of the range, where a Montgomery reduction that forms
 // a 129-bit sum, or a multiply only safe below 2^63, goes wrong.
 const u64 edge_moduli[] = {3,
@@ -32,8 +64,8 @@ TEST(Montgomery, ProductsMatchPlain128BitRemainders) {
         for (int i = 0; i < 200; ++i) values.push_back(random() % n);
         for (const u64 a : values) {
             for (const u64 b : {values[3], values[5], static_cast<u64>(random() % n), a}) {
-                const u64 product = redc(m, mont_mul(m, to_mont(m, a), to_mont(m, b)));
-                ASSERT_EQ(product, static_cast<u64>(static_cast<u128>(a) * b % n)) << a << " * " << b << " mod " << n;
+                const u64 product = from_mont(m, mont_mul(m, to_mont(m, a), to_mont(m, b)));
+                ASSERT_EQ(product, mul_mod_plain(a, b, n)) << a << " * " << b << " mod " << n;
             }
         }
     }
@@ -45,8 +77,8 @@ TEST(Montgomery, PowersMatchRepeatedMultiplication) {
         const u64 base = n - 3;
         u64 plain = 1 % n;
         for (u64 e = 0; e < 300; ++e) {
-            ASSERT_EQ(redc(m, mont_pow(m, to_mont(m, base), e)), plain) << base << "^" << e << " mod " << n;
-            plain = static_cast<u64>(static_cast<u128>(plain) * base % n);
+            ASSERT_EQ(from_mont(m, mont_pow(m, to_mont(m, base), e)), plain) << base << "^" << e << " mod " << n;
+            plain = mul_mod_plain(plain, base, n);
         }
     }
 }
@@ -120,7 +152,7 @@ TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
     };
     for (const Case& t : cases) {
         const u64 p = t.p;
-        const auto mul = [p](u64 a, u64 b) { return static_cast<u64>(static_cast<u128>(a) * b % p); };
+        const auto mul = [p](u64 a, u64 b) { return mul_mod_plain(a, b, p); };
         const auto inverse = [&](u64 a) {  // a^(p - 2), by Fermat
             u64 result = 1;
             for (u64 e = p - 2; e != 0; e >>= 1, a = mul(a, a)) {
@@ -140,7 +172,7 @@ TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
         }
         XZ q[curves_at_once];
         stage_one(m, x, a, q);
-        EXPECT_EQ(redc(m, q[0].z) == 0, t.stage == 1) << p << " sigma " << t.sigma;
+        EXPECT_EQ(from_mont(m, q[0].z) == 0, t.stage == 1) << p << " sigma " << t.sigma;
         if (t.stage == 1) continue;
         u64 product[curves_at_once];
         stage_two(m, q, a, product);
@@ -161,7 +193,7 @@ TEST(InverseMod, InvertsModuloEdgeModuli) {
         for (int i = 0; i < 200; ++i) {
             const u64 a = 1 + random() % (n - 1);
             if (std::gcd(a, n) != 1) continue;
-            ASSERT_EQ(static_cast<u64>(static_cast<u128>(a) * inverse_mod(a, n) % n), 1 % n) << a << " mod " << n;
+            ASSERT_EQ(mul_mod_plain(a, inverse_mod(a, n), n), 1 % n) << a << " mod " << n;
         }
     }
 }
