@@ -1,5 +1,12 @@
 // Black-box tests: each case runs the built program in a fresh folder, the way it
 // is used, and reads back output.txt, the exit status and the console.
+//
+// The program under test is a parameter, so that one build of the suite checks
+// every build of the program (ctest runs it once for each):
+//   REPDIGIT_PROGRAM   the program (default: the build's own)
+//   REPDIGIT_RUNNER    a command that runs it, such as wine (default: none)
+//   REPDIGIT_PLATFORM  "windows" for a Windows build: its answer line ends in
+//                      CR LF, and it has no /dev/full (default: POSIX)
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -25,6 +32,22 @@ namespace fs = std::filesystem;
 using u64 = std::uint64_t;
 
 namespace {
+
+// The suite's parameters, from the environment.
+std::string parameter(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+const std::string program = parameter("REPDIGIT_PROGRAM", REPDIGIT_BIN);
+const std::string runner = parameter("REPDIGIT_RUNNER", "");
+const bool windows = parameter("REPDIGIT_PLATFORM", "") == "windows";
+
+// output.txt holding one answer line, ended as the program's platform ends
+// lines in text mode.
+std::optional<std::string> answer_file(const std::string& answer) {
+    return answer + (windows ? "\r\n" : "\n");
+}
+const std::optional<std::string> empty_file = "";
 
 struct Outcome {
     int status = -1;               // exit status, or -1 when the program did not exit
@@ -73,7 +96,11 @@ public:
             dup2(fileno(none), 0);
             dup2(fileno(sink), 1);
             dup2(fileno(sink), 2);
-            execl(REPDIGIT_BIN, REPDIGIT_BIN, static_cast<char*>(nullptr));
+            if (runner.empty()) {
+                execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            } else {
+                execlp(runner.c_str(), runner.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
         Outcome outcome;
@@ -110,7 +137,7 @@ Outcome run_on(const std::string& input) {
     return folder.run();
 }
 
-// The answer line by a plain search: the remainder of d written k times is
+// The answer by a plain search: the remainder of d written k times is
 // carried from one length to the next, and since it takes at most n values it
 // returns to an earlier one within n + 1 lengths, so a digit that has not
 // reached 0 by then never does.
@@ -119,10 +146,10 @@ std::string plain_answer(u64 n) {
     for (u64 k = 1; k <= n + 1; ++k) {
         for (u64 d = 1; d <= 9; ++d) {
             remainder[d] = (remainder[d] * 10 + d) % n;
-            if (remainder[d] == 0) return std::to_string(d) + " " + std::to_string(k) + "\n";
+            if (remainder[d] == 0) return std::to_string(d) + " " + std::to_string(k);
         }
     }
-    return "Impossible\n";
+    return "Impossible";
 }
 
 // Runs PARI/GP on tests/oracle.gp followed by these commands and returns what
@@ -139,7 +166,7 @@ std::string run_gp(const std::string& commands) {
     return answers;
 }
 
-// The oracle's answer line for each N of a gp vector expression, as (N, line) pairs.
+// The oracle's answer for each N of a gp vector expression, as (N, line) pairs.
 std::vector<std::pair<u64, std::string>> gp_answers(const std::string& vector_expression) {
     std::istringstream lines(run_gp("print_answers(" + vector_expression + ")"));
     std::vector<std::pair<u64, std::string>> answers;
@@ -149,7 +176,7 @@ std::vector<std::pair<u64, std::string>> gp_answers(const std::string& vector_ex
             ADD_FAILURE() << "unexpected line from PARI/GP: " << line;
             continue;
         }
-        answers.emplace_back(std::stoull(line.substr(0, colon)), line.substr(colon + 1) + "\n");
+        answers.emplace_back(std::stoull(line.substr(0, colon)), line.substr(colon + 1));
     }
     return answers;
 }
@@ -164,38 +191,38 @@ TEST(FileContract, UsableAndUnusableInputs) {
     struct Case {
         std::string input;
         int status;
-        const char* output;
+        const char* answer;  // the answer line without its end, or nullptr: output.txt empty
     };
     const Case cases[] = {
-        {"12", 0, "4 3\n"},
-        {" \t\r\n  12\n", 0, "4 3\n"},
-        {"\v\f12", 0, "4 3\n"},
-        {"1 2 3", 0, "1 1\n"},
-        {"12abc", 0, "4 3\n"},
-        {"12.9", 0, "4 3\n"},
-        {"+12", 0, "4 3\n"},
-        {"0000000000000000000000000000012", 0, "4 3\n"},
-        {"17", 0, "1 16\n"},
-        {"16", 0, "Impossible\n"},
-        {"18446744073709551615", 0, "5 3430612992\n"},
-        {"", 1, ""},
-        {" \n\t ", 1, ""},
-        {"abc 12", 1, ""},
-        {"-1", 1, ""},
-        {"-0", 1, ""},
-        {" -12", 1, ""},
-        {"+-12", 1, ""},
-        {"+ 12", 1, ""},
-        {"0", 1, ""},
-        {"000", 1, ""},
-        {"18446744073709551616", 1, ""},
-        {"99999999999999999999999999999999", 1, ""},
-        {std::string("\0 12", 4), 1, ""},
+        {"12", 0, "4 3"},
+        {" \t\r\n  12\n", 0, "4 3"},
+        {"\v\f12", 0, "4 3"},
+        {"1 2 3", 0, "1 1"},
+        {"12abc", 0, "4 3"},
+        {"12.9", 0, "4 3"},
+        {"+12", 0, "4 3"},
+        {"0000000000000000000000000000012", 0, "4 3"},
+        {"17", 0, "1 16"},
+        {"16", 0, "Impossible"},
+        {"18446744073709551615", 0, "5 3430612992"},
+        {"", 1, nullptr},
+        {" \n\t ", 1, nullptr},
+        {"abc 12", 1, nullptr},
+        {"-1", 1, nullptr},
+        {"-0", 1, nullptr},
+        {" -12", 1, nullptr},
+        {"+-12", 1, nullptr},
+        {"+ 12", 1, nullptr},
+        {"0", 1, nullptr},
+        {"000", 1, nullptr},
+        {"18446744073709551616", 1, nullptr},
+        {"99999999999999999999999999999999", 1, nullptr},
+        {std::string("\0 12", 4), 1, nullptr},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run_on(c.input);
         EXPECT_EQ(outcome.status, c.status) << "input: " << c.input;
-        EXPECT_EQ(outcome.output, std::optional<std::string>(c.output)) << "input: " << c.input;
+        EXPECT_EQ(outcome.output, c.answer ? answer_file(c.answer) : empty_file) << "input: " << c.input;
     }
 }
 
@@ -203,7 +230,7 @@ TEST(FileContract, MissingInputLeavesEmptyOutput) {
     Folder folder;
     const Outcome outcome = folder.run();
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.output, std::optional<std::string>(""));
+    EXPECT_EQ(outcome.output, empty_file);
 }
 
 TEST(FileContract, InputThatIsAFolderIsUnusable) {
@@ -211,7 +238,7 @@ TEST(FileContract, InputThatIsAFolderIsUnusable) {
     fs::create_directory(folder / "input.txt");
     const Outcome outcome = folder.run();
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.output, std::optional<std::string>(""));
+    EXPECT_EQ(outcome.output, empty_file);
 }
 
 TEST(FileContract, OldOutputIsReplacedByTheAnswerLine) {
@@ -220,7 +247,7 @@ TEST(FileContract, OldOutputIsReplacedByTheAnswerLine) {
     folder.write("output.txt", "old line one\nold line two\nold line three, longer than the answer\n");
     const Outcome outcome = folder.run();
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.output, std::optional<std::string>("4 3\n"));
+    EXPECT_EQ(outcome.output, answer_file("4 3"));
 }
 
 TEST(FileContract, OldOutputIsEmptiedForUnusableInput) {
@@ -229,7 +256,7 @@ TEST(FileContract, OldOutputIsEmptiedForUnusableInput) {
     folder.write("output.txt", "an earlier answer\n");
     const Outcome outcome = folder.run();
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.output, std::optional<std::string>(""));
+    EXPECT_EQ(outcome.output, empty_file);
 }
 
 TEST(FileContract, AnswerThatCannotBeWrittenExitsWithTwo) {
@@ -238,17 +265,26 @@ TEST(FileContract, AnswerThatCannotBeWrittenExitsWithTwo) {
     fs::create_directory(as_folder / "output.txt");
     EXPECT_EQ(as_folder.run().status, 2) << "output.txt is a folder";
 
+    if (windows) return;  // a folder is what fails there; there is no /dev/full
     Folder full_disk;
     full_disk.write("input.txt", "12\n");
     fs::create_symlink("/dev/full", full_disk / "output.txt");
     EXPECT_EQ(full_disk.run().status, 2) << "output.txt is /dev/full";
 }
 
+TEST(FileContract, UnusableInputLeavesAnOutputThatCannotBeOpenedAsItIs) {
+    Folder folder;
+    folder.write("input.txt", "-5\n");
+    fs::create_directory(folder / "output.txt");
+    EXPECT_EQ(folder.run().status, 1);
+    EXPECT_TRUE(fs::is_directory(folder / "output.txt"));
+}
+
 TEST(Answers, EveryNUpTo2500MatchesAPlainSearch) {
     for (u64 n = 1; n <= 2500; ++n) {
         const Outcome outcome = run_on(std::to_string(n) + "\n");
         ASSERT_EQ(outcome.status, 0) << "N = " << n;
-        ASSERT_EQ(outcome.output, std::optional<std::string>(plain_answer(n))) << "N = " << n;
+        ASSERT_EQ(outcome.output, answer_file(plain_answer(n))) << "N = " << n;
     }
 }
 
@@ -259,10 +295,10 @@ TEST(Answers, LargeNMatchPariGp) {
     for (const auto& [expression, at_least] : case_sets) {
         const auto answers = gp_answers(expression);
         ASSERT_GE(answers.size(), at_least) << expression;
-        for (const auto& [n, line] : answers) {
+        for (const auto& [n, answer] : answers) {
             const Outcome outcome = run_on(std::to_string(n) + "\n");
             EXPECT_EQ(outcome.status, 0) << "N = " << n;
-            EXPECT_EQ(outcome.output, std::optional<std::string>(line)) << "N = " << n;
+            EXPECT_EQ(outcome.output, answer_file(answer)) << "N = " << n;
         }
     }
 }
@@ -326,16 +362,16 @@ TEST(Answers, RandomInputsGiveTheRightAnswerOrTheUnusablePath) {
     }
     ASSERT_GT(usable.size(), 100u);
     std::map<u64, std::string> expected;
-    for (auto& [n, line] : gp_answers(gp_vector(usable))) expected[n] = line;
+    for (auto& [n, answer] : gp_answers(gp_vector(usable))) expected[n] = answer;
     for (const std::string& input : inputs) {
         const Outcome outcome = run_on(input);
         const auto n = first_number(input);
         if (n) {
             EXPECT_EQ(outcome.status, 0) << "input: " << input;
-            EXPECT_EQ(outcome.output, std::optional<std::string>(expected[*n])) << "input: " << input;
+            EXPECT_EQ(outcome.output, answer_file(expected[*n])) << "input: " << input;
         } else {
             EXPECT_EQ(outcome.status, 1) << "input: " << input;
-            EXPECT_EQ(outcome.output, std::optional<std::string>("")) << "input: " << input;
+            EXPECT_EQ(outcome.output, empty_file) << "input: " << input;
         }
     }
 }
