@@ -4,7 +4,8 @@
 // The program under test is a parameter, so that one build of the suite checks
 // every build of the program (ctest runs it once for each):
 //   REPDIGIT_PROGRAM   the program (default: the build's own)
-//   REPDIGIT_RUNNER    a command that runs it, such as wine (default: none)
+//   REPDIGIT_RUNNER    the command that runs it, its words separated by
+//                      spaces, such as "setarch -R wine" (default: none)
 //   REPDIGIT_PLATFORM  "windows" for a Windows build: its answer line ends in
 //                      CR LF, and it has no /dev/full (default: POSIX)
 #include <gtest/gtest.h>
@@ -38,9 +39,16 @@ std::string parameter(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : fallback;
 }
-const std::string program = parameter("REPDIGIT_PROGRAM", REPDIGIT_BIN);
-const std::string runner = parameter("REPDIGIT_RUNNER", "");
 const bool windows = parameter("REPDIGIT_PLATFORM", "") == "windows";
+
+// The command line of a run: the runner's words, then the program.
+const std::vector<std::string> command = [] {
+    std::istringstream runner(parameter("REPDIGIT_RUNNER", ""));
+    std::vector<std::string> words;
+    for (std::string word; runner >> word;) words.push_back(word);
+    words.push_back(parameter("REPDIGIT_PROGRAM", REPDIGIT_BIN));
+    return words;
+}();
 
 // output.txt holding one answer line, ended as the program's platform ends
 // lines in text mode.
@@ -96,11 +104,10 @@ public:
             dup2(fileno(none), 0);
             dup2(fileno(sink), 1);
             dup2(fileno(sink), 2);
-            if (runner.empty()) {
-                execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            } else {
-                execlp(runner.c_str(), runner.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            }
+            std::vector<char*> argv;
+            for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         Outcome outcome;
