@@ -36,9 +36,10 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// The wide arithmetic: every product that needs more than 64 bits goes through
-// mul_wide, which uses the compiler's 128-bit integer where it has one and four
-// 32-bit products elsewhere (32-bit targets, MSVC).
+// The wide arithmetic: every number wider than 64 bits is a product made by
+// mul_wide, and wide_mod takes the remainder of one. Both use the compiler's
+// 128-bit integer where it has one, and 32-bit halves elsewhere (32-bit
+// targets, MSVC).
 #if defined(__SIZEOF_INT128__) && !defined(REPDIGIT_STANDARD_CPP)
 #define REPDIGIT_INT128
 __extension__ typedef unsigned __int128 u128;
