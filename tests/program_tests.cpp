@@ -173,7 +173,7 @@ std::string run_gp(const std::string& commands) {
     return answers;
 }
 
-// The oracle's answer for each N of a gp vector expression, as (N, line) pairs.
+// The oracle's answer for each N of a gp vector expression, as (N, answer) pairs.
 std::vector<std::pair<u64, std::string>> gp_answers(const std::string& vector_expression) {
     std::istringstream lines(run_gp("print_answers(" + vector_expression + ")"));
     std::vector<std::pair<u64, std::string>> answers;
