@@ -502,9 +502,11 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
 // multiplications. A gcd equal to n means that a curve caught every prime of n
 // at once. For large primes that is a rare coincidence and the next curves go
 // on; when it keeps happening, the primes are small enough for every curve to
-// catch them all, and rho splits n quickly instead. Checked by the unit tests
-// and, through the answers, against PARI/GP.
-u64 ecm_factor(u64 n) {
+// catch them all, and rho splits n quickly instead. When curves_run is given,
+// it gets the number of curves run, in whole rounds of curves_at_once, for the
+// benchmark's counts. Checked by the unit tests and, through the answers,
+// against PARI/GP.
+u64 ecm_factor(u64 n, int* curves_run = nullptr) {
     constexpr int collapses_before_rho = 8;
     const Montgomery m = montgomery(n);
     int collapses = 0;
@@ -515,6 +517,7 @@ u64 ecm_factor(u64 n) {
     };
     const u64 five = to_mont(m, 5), sixteen = to_mont(m, 16);
     for (u64 sigma = 6; collapses < collapses_before_rho; sigma += curves_at_once) {
+        if (curves_run != nullptr) *curves_run = static_cast<int>(sigma - 6) + curves_at_once;
         // Suyama: u = s^2 - 5, v = 4s, x0 = u^3 / v^3 and
         // a24 = (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v); both fractions
         // of all the curves are brought to z = 1 with one inverse.

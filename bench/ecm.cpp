@@ -2,9 +2,13 @@
 // hardest inputs. Stage 1 and stage 2 run modulo the largest prime below 2^64,
 // where no stage can catch anything, so every run does the whole work; they are
 // reported per curve. ecm_factor runs on random products of two primes between
-// 3 * 2^30 and 2^32, one number an iteration.
+// 3 * 2^30 and 2^32, one number an iteration. Before the timings, the number of
+// curves ECM runs is counted over a fixed set of 3000 products of two primes in
+// [2^31, 2^32) at least 2^63: a figure that does not drift with the machine's load.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -70,6 +74,39 @@ void EcmOnBalancedSemiprimes(benchmark::State& state) {
 }
 BENCHMARK(EcmOnBalancedSemiprimes)->Iterations(1000);
 
+// The curves ecm_factor runs on each of a fixed, seeded set of products of two
+// distinct primes in [2^31, 2^32) with n >= 2^63; prints their mean, 90th and
+// 99th percentiles and the most.
+void print_curve_counts(std::size_t count) {
+    std::mt19937_64 random(2026);
+    const auto random_prime = [&] {
+        for (;;) {
+            const u64 p = (random() >> 33) | (u64{1} << 31) | 1;
+            if (is_prime(p)) return p;
+        }
+    };
+    std::vector<int> curves;
+    while (curves.size() < count) {
+        const u64 p = random_prime(), q = random_prime();
+        if (p == q || p * q < (u64{1} << 63)) continue;
+        int run = 0;
+        ecm_factor(p * q, &run);
+        curves.push_back(run);
+    }
+    std::sort(curves.begin(), curves.end());
+    double sum = 0;
+    for (const int c : curves) sum += c;
+    std::printf("curves over %zu products of two primes in [2^31, 2^32), n >= 2^63: mean %.2f, "
+                "90th percentile %d, 99th percentile %d, most %d\n",
+                count, sum / static_cast<double>(count), curves[count * 9 / 10], curves[count * 99 / 100],
+                curves.back());
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    print_curve_counts(3000);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
