@@ -271,8 +271,8 @@ XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
 
 // ECM's bounds: stage 1 takes every prime power up to B1, stage 2 one more
 // prime up to B2. Set by measurement on products of two primes near 2^32.
-constexpr u64 ecm_b1 = 250;
-constexpr u64 ecm_b2 = 25 * ecm_b1;
+constexpr u64 ecm_b1 = 340;
+constexpr u64 ecm_b2 = 40 * ecm_b1;
 
 // Whether p is prime, by trial division; for the tables built at compile time.
 constexpr bool is_small_prime(u64 p) {
@@ -427,8 +427,8 @@ void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
 // there. Every baby j is 6i +- 1, so two chains step by 6q, one through 1, 7, 13,
 // ... and one through 5, 11, 17, ..., each step (j + 6)q = jq + 6q with difference
 // (j - 6)q; they end at 103q and 107q, whose sum is 210q, the first giant. The
-// next giants come by adding 210q. About 1100 multiplications a curve, half of
-// them for the 552 pairs.
+// next giants come by adding 210q. About 2000 multiplications a curve, 1138 of
+// them for the pairs.
 void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
     constexpr StageTwoPlan plan = stage_two_plan();
     constexpr int per_curve = baby_count + giant_count;
@@ -494,18 +494,75 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
     for (int c = 0; c < curves_at_once; ++c) product[c] = from_mont(m, mont_mul(m, running[c][0], running[c][1]));
 }
 
+// The sigma of the first curve of round r = 0, 1, ... of ECM on n; the round's
+// other curves take the next ones. With one list of sigmas for every n, the
+// primes that escape many of its rounds could be found by running the rounds
+// modulo single primes, once, and multiplied into inputs that need that many
+// rounds. So the list starts at a point keyed by n, spread over [6, 2^32 + 6)
+// by Fibonacci hashing (the high half of n times 2^64 over the golden ratio):
+// then an input that needs many rounds can be found only by trying whole
+// inputs, each of which escapes a round only if both of its primes do.
+u64 ecm_sigma(u64 n, int round) {
+    return 6 + ((n * 0x9E3779B97F4A7C15u) >> 32) + static_cast<u64>(round) * curves_at_once;
+}
+
+// One round of ECM modulo n: the curves_at_once Suyama curves (group orders
+// divisible by 12) with sigma, sigma + 1, ..., through stage 1 and stage 2.
+// Each number that may share a prime with n (the z product of the curves'
+// setup, each curve's z after stage 1, each curve's stage-2 product) goes to
+// `split` in turn, and the round ends at the first for which split returns
+// nonzero, returning that; else 0. A prime p of n shows in one of them when a
+// curve's order mod p has no prime above B1 but at most one up to B2. Modulo a
+// prime p alone the round catches p exactly when it would catch p as a factor of
+// any n: the benchmark's simulation of the curves runs it so. About 6900
+// multiplications a curve, 4810 of them in stage 1. Suyama's parametrisation
+// degenerates for a few sigma mod p (0, +-1, +-3, +-5, +-5/3); such a curve may
+// catch p at once or never, which changes no answer. Checked by the unit tests
+// and, through the answers, against PARI/GP.
+template <typename Split>
+u64 ecm_round(const Montgomery& m, u64 sigma, Split split) {
+    const u64 n = m.n, five = to_mont(m, 5), sixteen = to_mont(m, 16);
+    // Suyama: u = s^2 - 5, v = 4s, x0 = u^3 / v^3 and
+    // a24 = (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v); both fractions
+    // of all the curves are brought to z = 1 with one inverse.
+    XZ fractions[2 * curves_at_once];
+    for (int c = 0; c < curves_at_once; ++c) {
+        const u64 s = to_mont(m, sigma + static_cast<u64>(c));
+        const u64 u = sub_mod(mont_mul(m, s, s), five, n), v = add_mod(add_mod(s, s, n), add_mod(s, s, n), n);
+        const u64 u3 = mont_mul(m, mont_mul(m, u, u), u), v_minus_u = sub_mod(v, u, n);
+        const u64 three_u_plus_v = add_mod(add_mod(add_mod(u, u, n), u, n), v, n);
+        fractions[2 * c] = {u3, mont_mul(m, mont_mul(m, v, v), v)};
+        fractions[2 * c + 1] = {mont_mul(m, mont_mul(m, mont_mul(m, v_minus_u, v_minus_u), v_minus_u), three_u_plus_v),
+                                mont_mul(m, mont_mul(m, sixteen, u3), v)};
+    }
+    if (const u64 z_product = normalize(m, fractions, 2 * curves_at_once); z_product != 1) return split(z_product);
+    u64 x[curves_at_once], a24[curves_at_once];
+    for (int c = 0; c < curves_at_once; ++c) {
+        x[c] = fractions[2 * c].x;
+        a24[c] = fractions[2 * c + 1].x;
+    }
+    XZ q[curves_at_once];
+    stage_one(m, x, a24, q);
+    for (int c = 0; c < curves_at_once; ++c) {
+        if (const u64 d = split(from_mont(m, q[c].z))) return d;
+    }
+    u64 product[curves_at_once];
+    stage_two(m, q, a24, product);
+    for (int c = 0; c < curves_at_once; ++c) {
+        if (const u64 d = split(product[c])) return d;
+    }
+    return 0;
+}
+
 // A nontrivial factor of n, for composite n < 2^64 with no prime factor below
-// 100 that is not a perfect square: the elliptic curve method with Suyama's
-// curves (group orders divisible by 12), sigma = 6, 7, ... A factor p of n shows
-// when the curve's order mod p has no prime above B1 but at most one up to B2;
-// for p near 2^32 that takes about 6 curves on average, each about 4700
-// multiplications. A gcd equal to n means that a curve caught every prime of n
-// at once. For large primes that is a rare coincidence and the next curves go
-// on; when it keeps happening, the primes are small enough for every curve to
-// catch them all, and rho splits n quickly instead. When curves_run is given,
-// it gets the number of curves run, in whole rounds of curves_at_once, for the
-// benchmark's counts. Checked by the unit tests and, through the answers,
-// against PARI/GP.
+// 100 that is not a perfect square: rounds of ECM, 0, 1, ..., on n. For p
+// near 2^32 that takes about 4 curves on average. A gcd equal to n means that a
+// curve caught every prime of n at once. For large primes that is a rare
+// coincidence and the next curves go on; when it keeps happening, the primes are
+// small enough for every curve to catch them all, and rho splits n quickly
+// instead. When curves_run is given, it gets the number of curves run, in whole
+// rounds of curves_at_once, for the benchmark's counts. Checked by the unit tests
+// and, through the answers, against PARI/GP.
 u64 ecm_factor(u64 n, int* curves_run = nullptr) {
     constexpr int collapses_before_rho = 8;
     const Montgomery m = montgomery(n);
@@ -515,41 +572,9 @@ u64 ecm_factor(u64 n, int* curves_run = nullptr) {
         collapses += g == n;
         return g != 1 && g != n ? g : 0;
     };
-    const u64 five = to_mont(m, 5), sixteen = to_mont(m, 16);
-    for (u64 sigma = 6; collapses < collapses_before_rho; sigma += curves_at_once) {
-        if (curves_run != nullptr) *curves_run = static_cast<int>(sigma - 6) + curves_at_once;
-        // Suyama: u = s^2 - 5, v = 4s, x0 = u^3 / v^3 and
-        // a24 = (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v); both fractions
-        // of all the curves are brought to z = 1 with one inverse.
-        XZ fractions[2 * curves_at_once];
-        for (int c = 0; c < curves_at_once; ++c) {
-            const u64 s = to_mont(m, sigma + c);
-            const u64 u = sub_mod(mont_mul(m, s, s), five, n), v = add_mod(add_mod(s, s, n), add_mod(s, s, n), n);
-            const u64 u3 = mont_mul(m, mont_mul(m, u, u), u), v_minus_u = sub_mod(v, u, n);
-            const u64 three_u_plus_v = add_mod(add_mod(add_mod(u, u, n), u, n), v, n);
-            fractions[2 * c] = {u3, mont_mul(m, mont_mul(m, v, v), v)};
-            fractions[2 * c + 1] = {mont_mul(m, mont_mul(m, mont_mul(m, v_minus_u, v_minus_u), v_minus_u), three_u_plus_v),
-                                    mont_mul(m, mont_mul(m, sixteen, u3), v)};
-        }
-        if (const u64 z_product = normalize(m, fractions, 2 * curves_at_once); z_product != 1) {
-            if (const u64 d = split(z_product)) return d;
-            continue;
-        }
-        u64 x[curves_at_once], a24[curves_at_once];
-        for (int c = 0; c < curves_at_once; ++c) {
-            x[c] = fractions[2 * c].x;
-            a24[c] = fractions[2 * c + 1].x;
-        }
-        XZ q[curves_at_once];
-        stage_one(m, x, a24, q);
-        for (int c = 0; c < curves_at_once; ++c) {
-            if (const u64 d = split(from_mont(m, q[c].z))) return d;
-        }
-        u64 product[curves_at_once];
-        stage_two(m, q, a24, product);
-        for (int c = 0; c < curves_at_once; ++c) {
-            if (const u64 d = split(product[c])) return d;
-        }
+    for (int round = 0; collapses < collapses_before_rho; ++round) {
+        if (curves_run != nullptr) *curves_run = (round + 1) * curves_at_once;
+        if (const u64 d = ecm_round(m, ecm_sigma(n, round), split)) return d;
     }
     return rho_factor(n);
 }

@@ -80,7 +80,7 @@ print_answers(v) = foreach(v, N, print(N, ":", repdigit_answer(N)));
 \\ B y^2 = x^3 + A x^2 + x, B chosen to put that point on the curve: 1 when the
 \\ order divides the stage-1 multiplier (the largest power of each prime up to B1
 \\ that is at most B1), 2 when it needs one more prime in (B1, B2], else 0.
-\\ For the table of the unit tests: ecm_stage(p, sigma, 250, 6250).
+\\ For the table of the unit tests: ecm_stage(p, sigma, 340, 13600).
 ecm_stage(p, sigma, B1, B2) =
 {
   my(K = 1, s = Mod(sigma, p), u = s^2 - 5, v = 4 * s);

@@ -130,25 +130,25 @@ TEST(FindFactor, RhoAndEcmFindAProperFactor) {
 
 // Stage 1 and stage 2 of ECM on one Suyama curve modulo a prime p near 2^32,
 // against PARI/GP: the stage that must catch p, from the order of the curve's
-// starting point (ecm_stage(p, sigma, 250, 6250) in tests/oracle.gp), and for a
+// starting point (ecm_stage(p, sigma, 340, 13600) in tests/oracle.gp), and for a
 // prime past B2 the pair it shares with one below. A fault in the stage-2 plan,
 // its babies or its giants shows as a missed or a false catch.
 TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
-    static_assert(ecm_b1 == 250 && ecm_b2 == 6250, "the table is for these bounds");
+    static_assert(ecm_b1 == 340 && ecm_b2 == 13600, "the table is for these bounds");
     struct Case {
         u64 p, sigma;
         int stage;  // 1 or 2: the stage that catches p; 0: neither
     };
     const Case cases[] = {
-        {4269471413, 114, 1}, {2984204203, 876, 1},
-        {2536984979, 999, 2},  // the order needs 251, the first prime past B1
-        {3477743279, 408, 2}, {2326818293, 783, 2}, {2249819179, 956, 2}, {4034815529, 488, 2},
-        {2954039659, 147, 2},  // 6199, near B2
-        // 6379, past B2, yet caught: it is 30*210 + 79, and 30*210 - 79 = 6221 is a
-        // prime up to B2, so the pair's product term is taken and it catches both.
-        {3145689359, 26, 2},
-        {2466420839, 123, 0},  // 6481 = 31*210 - 29, past the last giant
-        {3797102857, 666, 0},
+        {4269471413, 114, 1},
+        {2846661023, 916, 2},  // the order needs 347, the first prime past B1
+        {2556491117, 398, 2},  // 6551
+        {2155522427, 876, 2},  // 13567, near B2
+        // 13709, past B2, yet caught: it is 65*210 + 59, and 65*210 - 59 = 13591 is
+        // a prime up to B2, so the pair's product term is taken and it catches both.
+        {2294960911, 972, 2},
+        {2997021889, 10, 0},   // 13829 = 66*210 - 31, past the last giant
+        {2878152911, 809, 0},  // 2435 = 5 * 487, two primes past B1
     };
     for (const Case& t : cases) {
         const u64 p = t.p;
