@@ -274,13 +274,29 @@ XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
 constexpr u64 ecm_b1 = 340;
 constexpr u64 ecm_b2 = 40 * ecm_b1;
 
-// Whether p is prime, by trial division; for the tables built at compile time.
-constexpr bool is_small_prime(u64 p) {
-    for (u64 d = 2; d * d <= p; ++d) {
-        if (p % d == 0) return false;
+// The primes up to past the largest number the stage-2 plan looks at (g*210 + j
+// below B2 + 210), by a sieve of Eratosthenes, for the tables built at compile
+// time. The tables take under 30,000 steps of constant evaluation as clang
+// counts them, well within every compiler's default limit (MSVC's is 100,000);
+// trial division took over 200,000.
+constexpr u64 giant_step = 210;
+constexpr u64 sieve_limit = ecm_b2 + giant_step;
+struct Sieve {
+    bool composite[sieve_limit + 1];
+};
+constexpr Sieve sieve() {
+    Sieve s = {};
+    s.composite[0] = s.composite[1] = true;
+    for (u64 p = 2; p * p <= sieve_limit; ++p) {
+        if (s.composite[p]) continue;
+        for (u64 multiple = p * p; multiple <= sieve_limit; multiple += p) s.composite[multiple] = true;
     }
-    return p >= 2;
+    return s;
 }
+constexpr Sieve small_sieve = sieve();
+
+// Whether p <= sieve_limit is prime.
+constexpr bool is_small_prime(u64 p) { return !small_sieve.composite[p]; }
 
 // The stage-1 multiplier: the product of the largest power of each prime up to
 // B1 that is at most B1 (about 1.44 B1 bits), as 64-bit words, lowest first,
@@ -315,7 +331,6 @@ constexpr StageOneMultiplier stage_one_multiplier() {
 // (giant g - 1, baby index) for which g*210 +- baby is such a prime, so that
 // their product term is needed; the list is padded to an even length by
 // repeating its last pair, which cannot change whether the product is 0 mod p.
-constexpr u64 giant_step = 210;
 constexpr int baby_count = 24;
 constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step;
 static_assert(giant_count <= 256, "giant indexes are bytes");
