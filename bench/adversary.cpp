@@ -9,7 +9,8 @@
 // pairs, drawn from a pool of primes in [2^31, 2^32), p's rounds first and q's
 // only when p escaped longer than the worst input so far. It runs on several
 // threads for as long as it is given, then prints the worst inputs it found, one
-// a line: N, the rounds it needs, what it is, and its two primes.
+// a line: N, the rounds it needs, what it is, its two primes and the curves the
+// program's own ECM runs on p q.
 //   adversary SECONDS [THREADS] [SEED]
 #include <algorithm>
 #include <atomic>
@@ -134,8 +135,11 @@ int main(int argc, char** argv) {
         const Found f = worst[k];
         if (f.rounds == 0) continue;
         const u64 n = k == 0 ? f.p * f.q : 2 * f.p * f.q + 1;
-        std::printf("%llu %d %s %llu * %llu\n", static_cast<unsigned long long>(n), f.rounds, what[k],
-                    static_cast<unsigned long long>(f.p), static_cast<unsigned long long>(f.q));
+        int curves = 0;
+        ecm_factor(f.p * f.q, &curves);
+        std::printf("%llu %d %s %llu * %llu (the program runs %d curves)\n", static_cast<unsigned long long>(n),
+                    f.rounds, what[k], static_cast<unsigned long long>(f.p), static_cast<unsigned long long>(f.q),
+                    curves);
     }
     return 0;
 }
