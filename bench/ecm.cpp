@@ -1,10 +1,10 @@
 // In-process timings of the elliptic curve method, the cost that decides the
 // hardest inputs. Stage 1 and stage 2 run modulo the largest prime below 2^64,
 // where no stage can catch anything, so every run does the whole work; they are
-// reported per curve. ecm_factor runs on random products of two primes between
-// 3 * 2^30 and 2^32, one number an iteration. Before the timings, the number of
-// curves ECM runs is counted over a fixed set of 3000 products of two primes in
-// [2^31, 2^32) at least 2^63: a figure that does not drift with the machine's load.
+// reported per curve. ecm_factor runs on a seeded set of 1000 balanced
+// semiprimes (semiprime_set.h), one number an iteration. Before the timings, the
+// curves ECM runs are counted over another such set of 3000: a figure that does
+// not drift with the machine's load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #define main repdigit_main
 #include "../main.cpp"
 #undef main
+#include "semiprime_set.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ void StageTwoPerCurve(benchmark::State& state) {
 BENCHMARK(StageTwoPerCurve);
 
 void EcmOnBalancedSemiprimes(benchmark::State& state) {
-    std::mt19937_64 random(1);
-    std::vector<u64> numbers;
-    while (numbers.size() < 1000) {
-        const u64 p = (random() >> 32) | (u64{3} << 30) | 1, q = (random() >> 32) | (u64{3} << 30) | 1;
-        if (p != q && is_prime(p) && is_prime(q)) numbers.push_back(p * q);
-    }
+    const std::vector<u64> numbers = balanced_semiprimes(1000, 1);
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ecm_factor(numbers[i]));
@@ -78,19 +74,10 @@ BENCHMARK(EcmOnBalancedSemiprimes)->Iterations(1000);
 // distinct primes in [2^31, 2^32) with n >= 2^63; prints their mean, 90th and
 // 99th percentiles and the most.
 void print_curve_counts(std::size_t count) {
-    std::mt19937_64 random(2026);
-    const auto random_prime = [&] {
-        for (;;) {
-            const u64 p = (random() >> 33) | (u64{1} << 31) | 1;
-            if (is_prime(p)) return p;
-        }
-    };
     std::vector<int> curves;
-    while (curves.size() < count) {
-        const u64 p = random_prime(), q = random_prime();
-        if (p == q || p * q < (u64{1} << 63)) continue;
+    for (const u64 n : balanced_semiprimes(count, 2026)) {
         int run = 0;
-        ecm_factor(p * q, &run);
+        ecm_factor(n, &run);
         curves.push_back(run);
     }
     std::sort(curves.begin(), curves.end());
