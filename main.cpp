@@ -442,7 +442,7 @@ void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
 // there. Every baby j is 6i +- 1, so two chains step by 6q, one through 1, 7, 13,
 // ... and one through 5, 11, 17, ..., each step (j + 6)q = jq + 6q with difference
 // (j - 6)q; they end at 103q and 107q, whose sum is 210q, the first giant. The
-// next giants come by adding 210q. About 2000 multiplications a curve, 1138 of
+// next giants come by adding 210q. About 2100 multiplications a curve, 1138 of
 // them for the pairs.
 void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64* product) {
     constexpr StageTwoPlan plan = stage_two_plan();
@@ -527,10 +527,12 @@ u64 ecm_sigma(u64 n, int round) {
 // setup, each curve's z after stage 1, each curve's stage-2 product) goes to
 // `split` in turn, and the round ends at the first for which split returns
 // nonzero, returning that; else 0. A prime p of n shows in one of them when a
-// curve's order mod p has no prime above B1 but at most one up to B2. Modulo a
-// prime p alone the round catches p exactly when it would catch p as a factor of
-// any n: the benchmark's simulation of the curves runs it so. About 6900
-// multiplications a curve, 4810 of them in stage 1. Suyama's parametrisation
+// curve's order mod p has no prime above B1 but at most one up to B2. So a
+// round on n = p q ends with a factor exactly when the same round run modulo p
+// alone, or modulo q alone, shows its prime, unless one number showed both at
+// once (a gcd of n); the benchmark's simulation of the curves runs it so, and
+// checks it against ecm_factor's count. 6963 multiplications a curve (counted
+// by the benchmark), 4810 of them in stage 1. Suyama's parametrisation
 // degenerates for a few sigma mod p (0, +-1, +-3, +-5, +-5/3); such a curve may
 // catch p at once or never, which changes no answer. Checked by the unit tests
 // and, through the answers, against PARI/GP.
