@@ -50,7 +50,7 @@ BENCHMARK(StageOnePerCurve);
 void StageTwoPerCurve(benchmark::State& state) {
     const Montgomery m = montgomery(prime_modulus);
     const Curves curves = some_curves(m);
-    u64 product[curves_at_once];
+    u64 product[curves_at_once][2];
     for (auto _ : state) {
         stage_two(m, curves.q, curves.a24, product);
         benchmark::DoNotOptimize(product);

@@ -174,9 +174,9 @@ TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
         stage_one(m, x, a, q);
         EXPECT_EQ(from_mont(m, q[0].z) == 0, t.stage == 1) << p << " sigma " << t.sigma;
         if (t.stage == 1) continue;
-        u64 product[curves_at_once];
+        u64 product[curves_at_once][2];
         stage_two(m, q, a, product);
-        EXPECT_EQ(product[0] == 0, t.stage == 2) << p << " sigma " << t.sigma;
+        EXPECT_EQ(product[0][0] == 0 || product[0][1] == 0, t.stage == 2) << p << " sigma " << t.sigma;
     }
 }
 
