@@ -16,9 +16,11 @@
 
 namespace {
 
-// The fastest of `passes` timed passes of f over the numbers, in microseconds a number.
+// The fastest of `passes` timed passes of f over the numbers, in microseconds a
+// number. Never inlined, so that bench/versus can count the instructions of
+// both passes by this function's name.
 template <typename F>
-double fastest_pass(const std::vector<u64>& numbers, int passes, F f) {
+__attribute__((noinline)) double fastest_pass(const std::vector<u64>& numbers, int passes, F f) {
     double best = 1e300;
     u64 sink = 0;
     for (int i = 0; i < passes; ++i) {
