@@ -437,15 +437,16 @@ void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
 }
 
 // Stage 2 on the point q[c] of each curve: product[c][0] and product[c][1] are
-// the products of x(g*210 q) - x(j q) over every other planned pair, the first
-// pair on and the second, with all the points brought to z = 1; or, when they
-// cannot be brought there, the product of the z's of that curve's points and 1.
-// A prime shows in one of the two exactly when it shows in their product, and
-// two primes caught by pairs in different halves show apart. Every baby j is 6i +- 1, so two chains step by 6q, one through 1, 7, 13,
-// ... and one through 5, 11, 17, ..., each step (j + 6)q = jq + 6q with difference
-// (j - 6)q; they end at 103q and 107q, whose sum is 210q, the first giant. The
-// next giants come by adding 210q. About 2100 multiplications a curve, 1138 of
-// them for the pairs.
+// the products of x(g*210 q) - x(j q) over every other planned pair, one from
+// the first pair on and one from the second, with all the points brought to
+// z = 1; or, when they cannot be brought there, the product of the z's of that
+// curve's points, and 1. A prime shows in one of the two exactly when it shows
+// in their product, and two primes caught by pairs in different halves show
+// apart. Every baby j is 6i +- 1, so two chains step by 6q, one through 1, 7,
+// 13, ... and one through 5, 11, 17, ..., each step (j + 6)q = jq + 6q with
+// difference (j - 6)q; they end at 103q and 107q, whose sum is 210q, the first
+// giant. The next giants come by adding 210q. About 2100 multiplications a
+// curve, 1138 of them for the pairs.
 void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64 (*product)[2]) {
     constexpr StageTwoPlan plan = stage_two_plan();
     constexpr int per_curve = baby_count + giant_count;

@@ -25,6 +25,7 @@
 #define main repdigit_main
 #include "../main.cpp"
 #undef main
+#include "semiprime_set.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ int rounds_to_catch(u64 p, u64 n, int cap) {
         if (ecm_round(m, ecm_sigma(n, round), caught)) return round + 1;
     }
     return cap;
-}
-
-// A random prime in [2^31, 2^32).
-u64 random_prime(std::mt19937_64& random) {
-    for (;;) {
-        const u64 p = (random() >> 33) | (u64{1} << 31) | 1;
-        if (is_prime(p)) return p;
-    }
 }
 
 // Compares the simulation with ecm_factor's own count on random pairs of primes
