@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <istream>
 #include <numeric>
 #include <utility>
 
@@ -785,8 +784,12 @@ int main() {
     std::ofstream cout("output.txt");
     std::uint64_t n = 0;
     // The extraction would read "-1" as 2^64 - 1, an answer for a number the file
-    // does not hold, so a leading minus sign is refused before it runs.
-    if (!(cin >> std::ws) || cin.peek() == '-' || !(cin >> n) || n == 0) return 1;
+    // does not hold, so a leading minus sign is refused before it runs. The first
+    // character is read by a formatted extraction, whose guard turns a failed
+    // read (input.txt a folder) into a failed stream; std::ws has no such guard
+    // in some standard libraries (GCC 11's throws, and the program aborted).
+    char first = 0;
+    if (!(cin >> first) || first == '-' || !cin.unget() || !(cin >> n) || n == 0) return 1;
     const auto [f, c, k] = smallest_repdigit(n);
     if (f == 1) {
         cout << c << ' ' << k << std::endl;
