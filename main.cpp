@@ -93,6 +93,19 @@ u64 wide_mod(Wide t, u64 n) {
 u64 add_mod(u64 a, u64 b, u64 n) { return a >= n - b ? a - (n - b) : a + b; }
 u64 sub_mod(u64 a, u64 b, u64 n) { return a >= b ? a - b : a - b + n; }
 
+// k a mod n for a in [0, n) and 1 <= k < 32, by doubling and adding (for the
+// curves' small constants, in whatever form a is).
+u64 small_multiple(u64 a, unsigned k, u64 n) {
+    u64 result = a;
+    int top = 4;
+    while ((k >> top & 1) == 0) --top;
+    for (int bit = top - 1; bit >= 0; --bit) {
+        result = add_mod(result, result, n);
+        if (k >> bit & 1) result = add_mod(result, a, n);
+    }
+    return result;
+}
+
 // Montgomery arithmetic modulo an odd n, for every odd n < 2^64 (n >= 2^63
 // included), with R = 2^64. Residues are kept in [0, n).
 struct Montgomery {
@@ -140,9 +153,11 @@ u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
     return result;
 }
 
-// a^-1 mod n, for 0 < a < n < 2^64 with gcd(a, n) = 1. Extended Euclid keeping
-// only the magnitudes of a's coefficients: their signs alternate, so each new
-// one is the sum old + q * current, and none exceeds n. Cost: O(log n) divisions.
+// a^-1 mod n, for 0 <= a < n < 2^64 and n >= 2; 0 when gcd(a, n) != 1, which
+// the same steps find: the remainders then reach 0, not 1. Extended Euclid
+// keeping only the magnitudes of a's coefficients: their signs alternate, so
+// each new one is the sum old + q * current, and none exceeds n. Cost: O(log n)
+// divisions.
 u64 inverse_mod(u64 a, u64 n) {
     u64 r0 = n, r1 = a, s0 = 0, s1 = 1;
     bool s1_positive = true;
@@ -154,6 +169,7 @@ u64 inverse_mod(u64 a, u64 n) {
         std::swap(s0, s1);
         s1_positive = !s1_positive;
     }
+    if (r1 == 0) return 0;
     return s1_positive ? s1 : n - s1;
 }
 
@@ -244,19 +260,15 @@ struct XZ {
     u64 z;
 };
 
-// 2P, where a24 = (A + 2) / 4, from s = X + Z and d = X - Z:
-// X = s^2 d^2, Z = t (d^2 + a24 t) with t = s^2 - d^2 = 4XZ. Five multiplications.
-// Always inlined: as a call in the stage-1 ladder it spills the ladder's points
-// to memory every bit (5% more instructions, 2% more time).
-REPDIGIT_ALWAYS_INLINE XZ x_double_sd(const Montgomery& m, u64 s, u64 d, u64 a24) {
+// 2P, where a24 = (A + 2) / 4 is given as a fraction a24.x / a24.z, so that
+// no inverse is needed for it: with s = X + Z, d = X - Z and t = s^2 - d^2 = 4XZ,
+// 2P = (a24.z s^2 d^2 : t (a24.z d^2 + a24.x t)). Seven multiplications.
+XZ x_double(const Montgomery& m, XZ p, XZ a24) {
+    const u64 s = add_mod(p.x, p.z, m.n), d = sub_mod(p.x, p.z, m.n);
     const u64 s2 = mont_mul(m, s, s), d2 = mont_mul(m, d, d);
     const u64 t = sub_mod(s2, d2, m.n);
-    return {mont_mul(m, s2, d2), mont_mul(m, t, add_mod(d2, mont_mul(m, a24, t), m.n))};
-}
-
-// 2P from P itself: the sums and five multiplications.
-XZ x_double(const Montgomery& m, XZ p, u64 a24) {
-    return x_double_sd(m, add_mod(p.x, p.z, m.n), sub_mod(p.x, p.z, m.n), a24);
+    return {mont_mul(m, a24.z, mont_mul(m, s2, d2)),
+            mont_mul(m, t, add_mod(mont_mul(m, a24.z, d2), mont_mul(m, a24.x, t), m.n))};
 }
 
 // P + Q from P, Q and their difference P - Q (Montgomery's differential
@@ -268,14 +280,54 @@ XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
     return {mont_mul(m, difference.z, mont_mul(m, plus, plus)), mont_mul(m, difference.x, mont_mul(m, minus, minus))};
 }
 
+// A point of the Edwards curve x^2 + y^2 = 1 + d x^2 y^2 modulo an odd n < 2^64
+// in extended coordinates (Hisil, Wong, Carter and Dawson, 2008): x = X/Z,
+// y = Y/Z and T = XY/Z, in Montgomery form. The Montgomery curve
+// B v^2 = u^3 + A u^2 + u with B = A + 2 is this curve for d = (A - 2)/(A + 2),
+// by u = (1 + y)/(1 - y): the point (Z + Y : Z - Y) in x-only form. Neither
+// routine below needs d. T is computed only where the next operation is an
+// addition, which needs it of both points. The routines hold for every such n
+// and were checked against the Montgomery ladder (unit tests).
+struct Extended {
+    u64 x, y, z, t;
+};
+
+// 2P: four squarings and three multiplications, and one more for T.
+REPDIGIT_ALWAYS_INLINE Extended edwards_double(const Montgomery& m, const Extended& p, bool with_t) {
+    const u64 n = m.n;
+    const u64 a = mont_mul(m, p.x, p.x), b = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
+    const u64 x_plus_y = add_mod(p.x, p.y, n);
+    const u64 e = sub_mod(mont_mul(m, x_plus_y, x_plus_y), add_mod(a, b, n), n);  // 2XY
+    const u64 g = add_mod(a, b, n), h = sub_mod(a, b, n), f = sub_mod(g, add_mod(zz, zz, n), n);
+    return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
+}
+
+// P + Q, for P != Q (the dedicated addition, which needs no d): eight
+// multiplications, and one more for T. Where P = Q modulo a prime p of n, or
+// they differ by a point of order 2, the result is 0 modulo p, and the curve
+// shows p or nothing; no answer depends on it.
+REPDIGIT_ALWAYS_INLINE Extended edwards_add(const Montgomery& m, const Extended& p, const Extended& q, bool with_t) {
+    const u64 n = m.n;
+    const u64 a = mont_mul(m, p.x, q.x), b = mont_mul(m, p.y, q.y);
+    const u64 c = mont_mul(m, p.z, q.t), d = mont_mul(m, p.t, q.z);
+    const u64 e = add_mod(d, c, n), h = sub_mod(d, c, n), g = add_mod(b, a, n);
+    const u64 f = add_mod(sub_mod(mont_mul(m, sub_mod(p.x, p.y, n), add_mod(q.x, q.y, n)), a, n), b, n);
+    return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
+}
+
+// -P = (-x, y).
+Extended edwards_negate(const Montgomery& m, const Extended& p) {
+    return {sub_mod(0, p.x, m.n), p.y, p.z, sub_mod(0, p.t, m.n)};
+}
+
 // ECM's bounds: stage 1 takes every prime power up to B1, stage 2 one more
 // prime up to B2. Set by measurement on products of two primes near 2^32.
-constexpr u64 ecm_b1 = 340;
+constexpr u64 ecm_b1 = 250;
 constexpr u64 ecm_b2 = 40 * ecm_b1;
 
 // The primes up to past the largest number the stage-2 plan looks at (g*210 + j
 // below B2 + 210), by a sieve of Eratosthenes, for the tables built at compile
-// time. The tables take under 30,000 steps of constant evaluation as clang
+// time. Each table takes under 20,000 steps of constant evaluation as clang
 // counts them, well within every compiler's default limit (MSVC's is 100,000);
 // trial division took over 200,000.
 constexpr u64 giant_step = 210;
@@ -322,6 +374,48 @@ constexpr StageOneMultiplier stage_one_multiplier() {
     k.bits = 64 * (k.words - 1);
     for (u64 top = k.word[k.words - 1]; top != 0; top >>= 1) ++k.bits;
     return k;
+}
+
+// The stage-1 multiplier in signed digits of width w (wNAF): k = sum d_i 2^i
+// with each d_i 0 or odd and below 2^(w-1) in size, and any w consecutive
+// digits holding at most one that is nonzero. Then kP takes one doubling a
+// digit and one addition of a precomputed odd multiple of P a nonzero digit.
+constexpr int chain_width = 6;
+constexpr int chain_odd_multiples = 1 << (chain_width - 2);  // P, 3P, ..., (2^(w-1) - 1)P
+struct StageOneChain {
+    signed char digit[64 * (ecm_b1 / 40 + 2) + 1];
+    int length;
+};
+constexpr StageOneChain stage_one_chain() {
+    StageOneMultiplier k = stage_one_multiplier();
+    StageOneChain chain = {{}, 0};
+    for (int top = k.words - 1; top >= 0;) {
+        int d = 0;
+        if (k.word[0] & 1) {
+            d = static_cast<int>(k.word[0] & ((1u << chain_width) - 1));
+            if (d >= 1 << (chain_width - 1)) d -= 1 << chain_width;
+            // k - d: a borrow, or for negative d a carry, runs up the words
+            if (d > 0) {
+                u64 borrow = static_cast<u64>(d);
+                for (int i = 0; i <= top && borrow != 0; ++i) {
+                    const u64 before = k.word[i];
+                    k.word[i] -= borrow;
+                    borrow = k.word[i] > before;
+                }
+            } else {
+                u64 carry = static_cast<u64>(-d);
+                for (int i = 0; carry != 0; ++i) {
+                    k.word[i] += carry;
+                    carry = k.word[i] < carry;
+                    if (i > top) top = i;
+                }
+            }
+        }
+        chain.digit[chain.length++] = static_cast<signed char>(d);
+        for (int i = 0; i <= top; ++i) k.word[i] = k.word[i] >> 1 | (i < top ? k.word[i + 1] << 63 : 0);
+        while (top >= 0 && k.word[top] == 0) --top;
+    }
+    return chain;
 }
 
 // The stage-2 plan. Every prime q in (B1, B2] is g*210 + j or g*210 - j for a
@@ -386,9 +480,9 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
         inverse[l] = all;
         all = mont_mul(m, all, running[l]);
     }
-    const u64 product = from_mont(m, all);
-    if (std::gcd(product, m.n) != 1) return product;
-    u64 all_inverse = to_mont(m, inverse_mod(product, m.n));
+    const u64 product = from_mont(m, all), product_inverse = inverse_mod(product, m.n);
+    if (product_inverse == 0) return product;
+    u64 all_inverse = to_mont(m, product_inverse);
     for (int l = lanes - 1; l >= 0; --l) {
         inverse[l] = mont_mul(m, all_inverse, inverse[l]);
         all_inverse = mont_mul(m, all_inverse, running[l]);
@@ -402,37 +496,31 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
     return 1;
 }
 
-// kP on each curve, for the stage-1 multiplier k, P = (x[c] : 1) on the curve
-// with a24[c]. The Montgomery ladder keeps (jP, (j+1)P), so every addition has
-// difference P; the step shares X +- Z of both points between the addition and
-// the doubling, and z(P) = 1 saves a multiplication: ten a bit.
-void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
-    constexpr StageOneMultiplier k = stage_one_multiplier();
-    XZ low[curves_at_once], high[curves_at_once];
+// kP on each curve, for the stage-1 multiplier k and the points P = start[c],
+// by its signed digits on the Edwards curve: 7 multiplications a digit and 9
+// more a nonzero one, after 16 points of the table (3050 in all for B1 = 250,
+// counted by bench/ecm, against 3530 for the Montgomery ladder's 10 a bit).
+// The result is the Montgomery curve's x-only point.
+void stage_one(const Montgomery& m, const Extended* start, XZ* result) {
+    constexpr StageOneChain chain = stage_one_chain();
+    Extended odd[curves_at_once][chain_odd_multiples], q[curves_at_once];
     for (int c = 0; c < curves_at_once; ++c) {
-        low[c] = {x[c], m.one};
-        high[c] = x_double(m, low[c], a24[c]);
+        odd[c][0] = start[c];
+        const Extended twice = edwards_double(m, start[c], true);
+        for (int j = 1; j < chain_odd_multiples; ++j) odd[c][j] = edwards_add(m, odd[c][j - 1], twice, true);
+        q[c] = odd[c][chain.digit[chain.length - 1] / 2];
     }
-    for (int i = k.bits - 2; i >= 0; --i) {  // below the top bit, which P itself stands for
-        const bool bit = (k.word[i / 64] >> (i % 64)) & 1;
-        // Unrolled, the curves' steps interleave in registers (6% faster).
+    for (int i = chain.length - 2; i >= 0; --i) {
+        const int d = chain.digit[i];
+        // Unrolled, the curves' steps interleave in registers.
         REPDIGIT_UNROLL
         for (int c = 0; c < curves_at_once; ++c) {
-            const u64 s_low = add_mod(low[c].x, low[c].z, m.n), d_low = sub_mod(low[c].x, low[c].z, m.n);
-            const u64 s_high = add_mod(high[c].x, high[c].z, m.n), d_high = sub_mod(high[c].x, high[c].z, m.n);
-            const u64 u = mont_mul(m, d_low, s_high), v = mont_mul(m, s_low, d_high);
-            const u64 plus = add_mod(u, v, m.n), minus = sub_mod(u, v, m.n);
-            const XZ sum = {mont_mul(m, plus, plus), mont_mul(m, x[c], mont_mul(m, minus, minus))};
-            if (bit) {
-                low[c] = sum;
-                high[c] = x_double_sd(m, s_high, d_high, a24[c]);
-            } else {
-                high[c] = sum;
-                low[c] = x_double_sd(m, s_low, d_low, a24[c]);
-            }
+            q[c] = edwards_double(m, q[c], d != 0);
+            if (d > 0) q[c] = edwards_add(m, q[c], odd[c][d / 2], false);
+            if (d < 0) q[c] = edwards_add(m, q[c], edwards_negate(m, odd[c][-d / 2]), false);
         }
     }
-    for (int c = 0; c < curves_at_once; ++c) result[c] = low[c];
+    for (int c = 0; c < curves_at_once; ++c) result[c] = {add_mod(q[c].z, q[c].y, m.n), sub_mod(q[c].z, q[c].y, m.n)};
 }
 
 // Stage 2 on the point q[c] of each curve: product[c][0] and product[c][1] are
@@ -444,9 +532,9 @@ void stage_one(const Montgomery& m, const u64* x, const u64* a24, XZ* result) {
 // apart. Every baby j is 6i +- 1, so two chains step by 6q, one through 1, 7,
 // 13, ... and one through 5, 11, 17, ..., each step (j + 6)q = jq + 6q with
 // difference (j - 6)q; they end at 103q and 107q, whose sum is 210q, the first
-// giant. The next giants come by adding 210q. About 2100 multiplications a
-// curve, 1138 of them for the pairs.
-void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64 (*product)[2]) {
+// giant. The next giants come by adding 210q. About 1580 multiplications a
+// curve, 802 of them for the pairs (counted by bench/ecm).
+void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64 (*product)[2]) {
     constexpr StageTwoPlan plan = stage_two_plan();
     constexpr int per_curve = baby_count + giant_count;
     XZ points[curves_at_once][per_curve];
@@ -516,82 +604,165 @@ void stage_two(const Montgomery& m, const XZ* q, const u64* a24, u64 (*product)[
     }
 }
 
-// The sigma of the first curve of round r = 0, 1, ... of ECM on n; the round's
-// other curves take the next ones. With one list of sigmas for every n, the
-// primes that escape many of its rounds could be found by running the rounds
-// modulo single primes, once, and multiplied into inputs that need that many
-// rounds. So the list starts at a point keyed by n, spread over [6, 2^32 + 6)
-// by Fibonacci hashing (the high half of n times 2^64 over the golden ratio):
-// then an input that needs many rounds can be found only by trying whole
-// inputs, each of which escapes a round only if both of its primes do.
-u64 ecm_sigma(u64 n, int round) {
-    return 6 + ((n * 0x9E3779B97F4A7C15u) >> 32) + static_cast<u64>(round) * curves_at_once;
+// The curves' parameters are points of the elliptic curve y^2 = x^3 - 12x, which
+// has rank one over Q, generated by G = (-2, 4), and torsion {O, (0, 0)}. Each
+// point k G, k >= 2, gives a curve with a rational torsion group Z/12 and a
+// rational point of infinite order (ecm_curve). They are kept in Jacobian
+// coordinates, x = X/Z^2 and y = Y/Z^3, in Montgomery form, so that no inverse
+// is needed: reduced modulo a prime p of n, each is k G modulo p. The routines
+// hold for every odd n < 2^64; a point that meets an exceptional case modulo p
+// (k G = +-G, or the point at infinity) comes out with Z = 0 mod p and stays
+// so, and its curves' points are 0 modulo p after stage 1's first doubling:
+// they show p (or every prime of n at once, which ecm_factor counts). Checked
+// against affine arithmetic with inverses modulo primes (unit tests).
+struct Jacobian {
+    u64 x, y, z;
+};
+
+// 2P on y^2 = x^3 - 12x (Bernstein and Lange's doubling for y^2 = x^3 + a x + b
+// in Jacobian coordinates, a = -12). Nine multiplications.
+Jacobian parameter_double(const Montgomery& m, Jacobian p) {
+    const u64 n = m.n;
+    const u64 xx = mont_mul(m, p.x, p.x), yy = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
+    const u64 yyyy = mont_mul(m, yy, yy), x_plus_yy = add_mod(p.x, yy, n);
+    const u64 s = small_multiple(sub_mod(mont_mul(m, x_plus_yy, x_plus_yy), add_mod(xx, yyyy, n), n), 2, n);
+    const u64 slope = sub_mod(small_multiple(xx, 3, n), small_multiple(mont_mul(m, zz, zz), 12, n), n);
+    const u64 x3 = sub_mod(mont_mul(m, slope, slope), small_multiple(s, 2, n), n);
+    const u64 y_plus_z = add_mod(p.y, p.z, n);
+    return {x3, sub_mod(mont_mul(m, slope, sub_mod(s, x3, n)), small_multiple(yyyy, 8, n), n),
+            sub_mod(mont_mul(m, y_plus_z, y_plus_z), add_mod(yy, zz, n), n)};
 }
 
-// One round of ECM modulo n: the curves_at_once Suyama curves (group orders
-// divisible by 12) with sigma, sigma + 1, ..., through stage 1 and stage 2.
-// Each number that may share a prime with n (the z product of the curves'
-// setup, each curve's z after stage 1, each curve's stage-2 products) goes to
-// `split` in turn, and the round ends at the first for which split returns
-// nonzero, returning that; else 0. A prime p of n shows in one of them when a
-// curve's order mod p has no prime above B1 but at most one up to B2. So a
-// round on n = p q ends with a factor exactly when the same round run modulo p
-// alone, or modulo q alone, shows its prime, unless one number showed both at
-// once (a gcd of n); the benchmark's simulation of the curves runs it so, and
-// checks it against ecm_factor's count. 6963 multiplications a curve (counted
-// by the benchmark), 4810 of them in stage 1. Suyama's parametrisation
-// degenerates for a few sigma mod p (0, +-1, +-3, +-5, +-5/3); such a curve may
-// catch p at once or never, which changes no answer. Checked by the unit tests
-// and, through the answers, against PARI/GP.
-template <typename Split>
-u64 ecm_round(const Montgomery& m, u64 sigma, Split split) {
-    const u64 n = m.n, five = to_mont(m, 5), sixteen = to_mont(m, 16);
-    // Suyama: u = s^2 - 5, v = 4s, x0 = u^3 / v^3 and
-    // a24 = (A + 2) / 4 = (v - u)^3 (3u + v) / (16 u^3 v); both fractions
-    // of all the curves are brought to z = 1 with one inverse.
-    XZ fractions[2 * curves_at_once];
-    for (int c = 0; c < curves_at_once; ++c) {
-        const u64 s = to_mont(m, sigma + static_cast<u64>(c));
-        const u64 u = sub_mod(mont_mul(m, s, s), five, n), v = add_mod(add_mod(s, s, n), add_mod(s, s, n), n);
-        const u64 u3 = mont_mul(m, mont_mul(m, u, u), u), v_minus_u = sub_mod(v, u, n);
-        const u64 three_u_plus_v = add_mod(add_mod(add_mod(u, u, n), u, n), v, n);
-        fractions[2 * c] = {u3, mont_mul(m, mont_mul(m, v, v), v)};
-        fractions[2 * c + 1] = {mont_mul(m, mont_mul(m, mont_mul(m, v_minus_u, v_minus_u), v_minus_u), three_u_plus_v),
-                                mont_mul(m, mont_mul(m, sixteen, u3), v)};
+// P + G for G = (-2, 4) (Bernstein and Lange's mixed addition in Jacobian
+// coordinates). Ten multiplications.
+Jacobian parameter_add_generator(const Montgomery& m, Jacobian p) {
+    const u64 n = m.n;
+    const u64 zz = mont_mul(m, p.z, p.z);
+    const u64 h = sub_mod(sub_mod(0, small_multiple(zz, 2, n), n), p.x, n), hh = mont_mul(m, h, h);  // -2 Z^2 - X
+    const u64 i = small_multiple(hh, 4, n), j = mont_mul(m, h, i), v = mont_mul(m, p.x, i);
+    const u64 r = small_multiple(sub_mod(small_multiple(mont_mul(m, p.z, zz), 4, n), p.y, n), 2, n);  // 2 (4 Z^3 - Y)
+    const u64 x3 = sub_mod(mont_mul(m, r, r), add_mod(j, small_multiple(v, 2, n), n), n);
+    const u64 z_plus_h = add_mod(p.z, h, n);
+    return {x3, sub_mod(mont_mul(m, r, sub_mod(v, x3, n)), small_multiple(mont_mul(m, p.y, j), 2, n), n),
+            sub_mod(mont_mul(m, z_plus_h, z_plus_h), add_mod(zz, hh, n), n)};
+}
+
+// The parameter k G of the first curve of ECM on n. With one list of curves for
+// every n, the primes that escape many of its rounds could be found by running
+// the rounds modulo single primes, once, and multiplied into inputs that need
+// that many rounds. So the list starts at k = 2 + h, h in [0, 2^32) keyed by n
+// by Fibonacci hashing (the high half of n times 2^64 over the golden ratio):
+// then an input that needs many rounds can be found only by trying whole
+// inputs, each of which escapes a round only if both of its primes do. Double
+// and add from the top bit: 32 doublings and about 16 additions, once an n.
+Jacobian ecm_first_parameter(const Montgomery& m, u64 n) {
+    const u64 k = 2 + ((n * 0x9E3779B97F4A7C15u) >> 32);
+    Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
+    int top = 63;
+    while ((k >> top & 1) == 0) --top;
+    for (int bit = top - 1; bit >= 0; --bit) {
+        p = parameter_double(m, p);
+        if (k >> bit & 1) p = parameter_add_generator(m, p);
     }
-    if (const u64 z_product = normalize(m, fractions, 2 * curves_at_once); z_product != 1) return split(z_product);
-    u64 x[curves_at_once], a24[curves_at_once];
+    return p;
+}
+
+// gcd(x_1 x_2 ... x_count, n) for numbers x_i in [0, n) (Montgomery forms or
+// not: R is a unit), with one gcd for all of them; when that is n, the first
+// proper factor that one x_i alone gives, or else n. Cost: count - 1
+// multiplications and one gcd, more only where some x_i shares a prime with n.
+u64 common_factor(const Montgomery& m, const u64* x, int count) {
+    u64 product = x[0];
+    for (int i = 1; i < count; ++i) product = mont_mul(m, product, x[i]);
+    const u64 g = std::gcd(product, m.n);
+    if (g != m.n || count == 1) return g;
+    for (int i = 0; i < count; ++i) {
+        const u64 alone = std::gcd(x[i], m.n);
+        if (alone != 1 && alone != m.n) return alone;
+    }
+    return m.n;
+}
+
+// The curve of ECM for the parameter (x, y) = k G, k >= 2: with m = y / (2x) and
+// t = (m^2 - 1) / (m^2 + 3), the Montgomery curve B v^2 = u^3 + A u^2 + u with
+// A = (1 - 6t^2 - 3t^4) / (4t^3) and B = A + 2. Its points of order 3 have u = t
+// and those of order 4 u = 1, so its torsion over Q is Z/12 and 12 divides its
+// order modulo every prime; u = (3t^2 + 1) / (4t) is a point of infinite order
+// (derived and checked with PARI/GP). B = A + 2 makes it the Edwards curve with
+// d = (A - 2) / (A + 2), where stage 1 runs. With M = Y^2 and D = (2XZ)^2 from
+// the parameter's Jacobian coordinates, the point is x = 8 Y X^2 Z (X^2 + 12 Z^4)
+// / ((M + D)(M + 3D)), y = (3D - M) D / (M (M + D)) on the Edwards curve, and
+// a24 = (A + 2) / 4 = 16 M D^3 / ((M + 3D)(M - D)^3); both stay fractions, so no
+// inverse is needed. Over Q the curve degenerates only for k = 1 (m = -1, t = 0);
+// modulo p a few k do, and such a curve may catch p at once or never, which
+// changes no answer. 22 multiplications. Checked against PARI/GP's order of the
+// point (unit tests).
+struct EcmCurve {
+    Extended start;
+    XZ a24;
+};
+EcmCurve ecm_curve(const Montgomery& m, const Jacobian& parameter) {
+    const u64 n = m.n;
+    const u64 xz = mont_mul(m, parameter.x, parameter.z), den = small_multiple(xz, 2, n);
+    const u64 big_m = mont_mul(m, parameter.y, parameter.y), big_d = mont_mul(m, den, den);
+    const u64 m_minus_d = sub_mod(big_m, big_d, n), m_plus_d = add_mod(big_m, big_d, n);
+    const u64 m_plus_3d = add_mod(m_plus_d, small_multiple(big_d, 2, n), n);
+    const u64 dd = mont_mul(m, big_d, big_d);
+    const XZ a24 = {small_multiple(mont_mul(m, mont_mul(m, big_m, big_d), dd), 16, n),
+                    mont_mul(m, mont_mul(m, m_plus_3d, m_minus_d), mont_mul(m, m_minus_d, m_minus_d))};
+    const u64 zz = mont_mul(m, parameter.z, parameter.z), xx = mont_mul(m, parameter.x, parameter.x);
+    const u64 w = add_mod(xx, small_multiple(mont_mul(m, zz, zz), 12, n), n);  // X^2 + 12 Z^4
+    const u64 x_num = small_multiple(mont_mul(m, mont_mul(m, parameter.y, xz), mont_mul(m, parameter.x, w)), 8, n);
+    const u64 x_den = mont_mul(m, m_plus_d, m_plus_3d);
+    const u64 y_num = mont_mul(m, sub_mod(small_multiple(big_d, 3, n), big_m, n), big_d);
+    const u64 y_den = mont_mul(m, big_m, m_plus_d);
+    return {{mont_mul(m, x_num, y_den), mont_mul(m, y_num, x_den), mont_mul(m, x_den, y_den), mont_mul(m, x_num, y_num)},
+            a24};
+}
+
+// One round of ECM modulo n on curves_at_once curves, whose parameters are
+// `parameter` and the points after it (k G, (k + 1) G, ...); it leaves there the
+// parameter of the next round's first curve. Returns the gcd with n of the first
+// check that shows a prime of n (the curves' z after stage 1, then their stage-2
+// products; common_factor takes a check's numbers apart where together they show
+// every prime), or 1. A prime p of n shows when a curve's order mod p has no
+// prime above B1 but at most one up to B2. So a round on n = p q ends with a
+// proper factor exactly when the same round run modulo p alone, or modulo q
+// alone, does not return 1, unless one number showed both primes at once (a
+// gcd of n): the benchmark's simulation of the curves runs it so, and checks
+// it against ecm_factor's count. Checked by the unit tests and, through the
+// answers, against PARI/GP.
+u64 ecm_round(const Montgomery& m, Jacobian& parameter) {
+    Extended start[curves_at_once];
+    XZ a24[curves_at_once];
     for (int c = 0; c < curves_at_once; ++c) {
-        x[c] = fractions[2 * c].x;
-        a24[c] = fractions[2 * c + 1].x;
+        const EcmCurve curve = ecm_curve(m, parameter);
+        start[c] = curve.start;
+        a24[c] = curve.a24;
+        parameter = parameter_add_generator(m, parameter);
     }
     XZ q[curves_at_once];
-    stage_one(m, x, a24, q);
-    for (int c = 0; c < curves_at_once; ++c) {
-        if (const u64 d = split(from_mont(m, q[c].z))) return d;
-    }
+    stage_one(m, start, q);
+    u64 z[curves_at_once];
+    for (int c = 0; c < curves_at_once; ++c) z[c] = q[c].z;
+    if (const u64 g = common_factor(m, z, curves_at_once); g != 1) return g;
     u64 product[curves_at_once][2];
     stage_two(m, q, a24, product);
+    // A curve's two halves are multiplied together, and taken apart only when
+    // together they show every prime of n: for products of two primes near
+    // 2^32 that splits more than half of such curves at once.
+    u64 both[curves_at_once];
+    for (int c = 0; c < curves_at_once; ++c) both[c] = mont_mul(m, product[c][0], product[c][1]);
+    if (const u64 g = common_factor(m, both, curves_at_once); g != m.n) return g;
     for (int c = 0; c < curves_at_once; ++c) {
-        // The two halves' product times R^-1, a unit, which no gcd sees. When it
-        // is 0, the curve caught every prime of n; its halves may still hold
-        // them apart: for products of two primes near 2^32 that splits more
-        // than half of such curves at once, and saves 3.4% of the curves.
-        const u64 both = mont_mul(m, product[c][0], product[c][1]);
-        if (both != 0) {
-            if (const u64 d = split(both)) return d;
-            continue;
-        }
-        for (const u64 half : product[c]) {
-            if (const u64 d = split(half)) return d;
-        }
+        if (const u64 g = common_factor(m, product[c], 2); g != 1 && g != m.n) return g;
     }
-    return 0;
+    return m.n;
 }
 
 // A nontrivial factor of n, for composite n < 2^64 with no prime factor below
 // 100 that is not a perfect square: rounds of ECM, 0, 1, ..., on n. For p
-// near 2^32 that takes about 4 curves on average. A gcd equal to n means that a
+// near 2^32 that takes about 4.5 curves on average. A gcd equal to n means that a
 // curve caught every prime of n at once. For large primes that is a rare
 // coincidence and the next curves go on; when it keeps happening, the primes are
 // small enough for every curve to catch them all, and rho splits n quickly
@@ -601,15 +772,12 @@ u64 ecm_round(const Montgomery& m, u64 sigma, Split split) {
 u64 ecm_factor(u64 n, int* curves_run = nullptr) {
     constexpr int collapses_before_rho = 8;
     const Montgomery m = montgomery(n);
-    int collapses = 0;
-    const auto split = [n, &collapses](u64 x) -> u64 {  // a proper factor from gcd(x, n), or 0
-        const u64 g = std::gcd(x, n);
-        collapses += g == n;
-        return g != 1 && g != n ? g : 0;
-    };
-    for (int round = 0; collapses < collapses_before_rho; ++round) {
+    Jacobian parameter = ecm_first_parameter(m, n);
+    for (int round = 0, collapses = 0; collapses < collapses_before_rho; ++round) {
         if (curves_run != nullptr) *curves_run = (round + 1) * curves_at_once;
-        if (const u64 d = ecm_round(m, ecm_sigma(n, round), split)) return d;
+        const u64 g = ecm_round(m, parameter);
+        if (g != 1 && g != n) return g;
+        collapses += g == n;
     }
     return rho_factor(n);
 }

@@ -33,9 +33,9 @@ namespace {
 // the prime p alone, catch p; or `cap` when none of the first cap rounds does.
 int rounds_to_catch(u64 p, u64 n, int cap) {
     const Montgomery m = montgomery(p);
-    const auto caught = [](u64 x) -> u64 { return x == 0; };  // x is a multiple of p
+    Jacobian parameter = ecm_first_parameter(m, n);  // n's curves, reduced modulo p
     for (int round = 0; round < cap; ++round) {
-        if (ecm_round(m, ecm_sigma(n, round), caught)) return round + 1;
+        if (ecm_round(m, parameter) != 1) return round + 1;
     }
     return cap;
 }

@@ -21,18 +21,22 @@ namespace {
 
 const u64 prime_modulus = 18446744073709551557u;
 
-// Curves_at_once arbitrary curves modulo m, with their points after stage 1.
+// The first curves_at_once curves of ECM on m.n, with their points after stage 1.
 struct Curves {
-    u64 x[curves_at_once], a24[curves_at_once];
+    Extended start[curves_at_once];
+    XZ a24[curves_at_once];
     XZ q[curves_at_once];
 };
 Curves some_curves(const Montgomery& m) {
     Curves curves = {};
+    Jacobian parameter = ecm_first_parameter(m, m.n);
     for (int c = 0; c < curves_at_once; ++c) {
-        curves.x[c] = to_mont(m, 12345 + 1000 * c);
-        curves.a24[c] = to_mont(m, 1111 + 77 * c);
+        const EcmCurve curve = ecm_curve(m, parameter);
+        curves.start[c] = curve.start;
+        curves.a24[c] = curve.a24;
+        parameter = parameter_add_generator(m, parameter);
     }
-    stage_one(m, curves.x, curves.a24, curves.q);
+    stage_one(m, curves.start, curves.q);
     return curves;
 }
 
@@ -40,7 +44,7 @@ void StageOnePerCurve(benchmark::State& state) {
     const Montgomery m = montgomery(prime_modulus);
     Curves curves = some_curves(m);
     for (auto _ : state) {
-        stage_one(m, curves.x, curves.a24, curves.q);
+        stage_one(m, curves.start, curves.q);
         benchmark::DoNotOptimize(curves.q);
     }
     state.SetItemsProcessed(state.iterations() * curves_at_once);

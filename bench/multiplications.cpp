@@ -11,8 +11,8 @@
 
 int main() {
     const Montgomery m = montgomery(18446744073709551557u);
-    const auto nothing_caught = [](u64) -> u64 { return 0; };
     constexpr int rounds = 10;
-    for (int round = 0; round < rounds; ++round) ecm_round(m, ecm_sigma(m.n, round), nothing_caught);
+    Jacobian parameter = ecm_first_parameter(m, m.n);
+    for (int round = 0; round < rounds; ++round) ecm_round(m, parameter);
     std::printf("%d\n", rounds * curves_at_once);
 }

@@ -75,18 +75,21 @@ mixed_cases() =
 \\ Prints "N:answer" for each N of v, one a line.
 print_answers(v) = foreach(v, N, print(N, ":", repdigit_answer(N)));
 
-\\ Which stage of ECM catches the prime p on Suyama's curve for sigma, from the
-\\ order of the starting point (x0 = u^3 / v^3, u = sigma^2 - 5, v = 4 sigma) on
-\\ B y^2 = x^3 + A x^2 + x, B chosen to put that point on the curve: 1 when the
-\\ order divides the stage-1 multiplier (the largest power of each prime up to B1
-\\ that is at most B1), 2 when it needs one more prime in (B1, B2], else 0.
-\\ For the table of the unit tests: ecm_stage(p, sigma, 340, 13600).
-ecm_stage(p, sigma, B1, B2) =
+\\ Which stage of ECM catches the prime p on the curve of parameter k G, G = (-2, 4)
+\\ on y^2 = x^3 - 12x: with m = y / (2x) and t = (m^2 - 1) / (m^2 + 3), the curve
+\\ B v^2 = u^3 + A u^2 + u, A = (1 - 6t^2 - 3t^4) / (4t^3), B = A + 2, and its point
+\\ of u = (3t^2 + 1) / (4t). 1 when the point's order divides the stage-1
+\\ multiplier (the largest power of each prime up to B1 that is at most B1), 2 when
+\\ it needs one more prime in (B1, B2], else 0.
+\\ For the table of the unit tests: ecm_stage(p, k, 250, 10000).
+ecm_stage(p, k, B1, B2) =
 {
-  my(K = 1, s = Mod(sigma, p), u = s^2 - 5, v = 4 * s);
+  my(K = 1, P = ellmul(ellinit([-12, 0], p), [-2, 4], k));
+  my(m = P[2] / (2 * P[1]), t = (m^2 - 1) / (m^2 + 3));
+  my(A = (1 - 6*t^2 - 3*t^4) / (4*t^3), B = A + 2, u = (3*t^2 + 1) / (4*t));
+  my(v = sqrt((u^3 + A*u^2 + u) / B), E = ellinit([0, A*B, 0, B^2, 0], p));
   forprime(q = 2, B1, K *= q^logint(B1, q));
-  my(x0 = u^3 / v^3, A = (v - u)^3 * (3*u + v) / (4 * u^3 * v) - 2, B = x0^3 + A * x0^2 + x0);
-  my(r = ellorder(ellinit([0, A * B, 0, B^2, 0]), [B * x0, B^2]));
+  my(r = ellorder(E, [B*u, B^2*v]));
   r /= gcd(r, K);
   if (r == 1, 1, isprime(r) && r > B1 && r <= B2, 2, 0);
 }

@@ -128,56 +128,169 @@ TEST(FindFactor, RhoAndEcmFindAProperFactor) {
     }
 }
 
-// Stage 1 and stage 2 of ECM on one Suyama curve modulo a prime p near 2^32,
-// against PARI/GP: the stage that must catch p, from the order of the curve's
-// starting point (ecm_stage(p, sigma, 340, 13600) in tests/oracle.gp), and for a
-// prime past B2 the pair it shares with one below. A fault in the stage-2 plan,
-// its babies or its giants shows as a missed or a false catch.
+// a^-1 mod a prime p, by Fermat: the tests' own inverse.
+u64 inverse_mod_prime(u64 a, u64 p) {
+    u64 result = 1;
+    for (u64 e = p - 2; e != 0; e >>= 1, a = mul_mod_plain(a, a, p)) {
+        if (e & 1) result = mul_mod_plain(result, a, p);
+    }
+    return result;
+}
+
+// The parameter curve y^2 = x^3 - 12x modulo a prime, in affine coordinates
+// with inverses: the oracle for the program's Jacobian arithmetic.
+struct Affine {
+    u64 x, y;
+};
+Affine affine_add(Affine a, Affine b, u64 p) {
+    const auto mod = [p](uint128 v) { return static_cast<u64>(v % p); };
+    const u64 slope = a.x == b.x ? mod(static_cast<uint128>(mod(3 * static_cast<uint128>(mul_mod_plain(a.x, a.x, p)) + p - 12 % p)) *
+                                       inverse_mod_prime(mod(2 * static_cast<uint128>(a.y)), p))
+                                 : mod(static_cast<uint128>(mod(static_cast<uint128>(a.y) + p - b.y)) *
+                                       inverse_mod_prime(mod(static_cast<uint128>(a.x) + p - b.x), p));
+    const u64 x = mod(static_cast<uint128>(mul_mod_plain(slope, slope, p)) + 2 * static_cast<uint128>(p) - a.x - b.x);
+    return {x, mod(static_cast<uint128>(mul_mod_plain(slope, mod(static_cast<uint128>(a.x) + p - x), p)) + p - a.y)};
+}
+
+// Whether the program's Jacobian point is the affine point a modulo p.
+bool same_point(const Montgomery& m, Jacobian j, Affine a) {
+    const u64 p = m.n, z = from_mont(m, j.z), zz = mul_mod_plain(z, z, p);
+    return z != 0 && from_mont(m, j.x) == mul_mod_plain(a.x, zz, p) &&
+           from_mont(m, j.y) == mul_mod_plain(a.y, mul_mod_plain(zz, z, p), p);
+}
+
+// G = (-2, 4) in the program's Jacobian form modulo m.n.
+Jacobian generator(const Montgomery& m) { return {to_mont(m, m.n - 2), to_mont(m, 4), m.one}; }
+
+TEST(EcmParameter, JacobianArithmeticMatchesAffineArithmetic) {
+    for (const u64 p : {u64{1000003}, u64{4294967291}, (u64{1} << 63) + 29, u64{18446744073709551557u}}) {
+        const Montgomery m = montgomery(p);
+        const Affine g = {p - 2, 4};
+        Affine expected = affine_add(g, g, p);
+        Jacobian multiple = parameter_double(m, generator(m));
+        for (int k = 2; k <= 300; ++k) {  // k G, one addition of G at a time (G + G is a doubling)
+            if (k > 2) {
+                expected = affine_add(expected, g, p);
+                multiple = parameter_add_generator(m, multiple);
+            }
+            ASSERT_TRUE(same_point(m, multiple, expected)) << k << " G mod " << p;
+            ASSERT_TRUE(same_point(m, parameter_double(m, multiple), affine_add(expected, expected, p))) << 2 * k << " G mod " << p;
+        }
+        // The first curve's parameter (2 + h) G, h keyed by n, by the tests' own double and add.
+        for (const u64 n : {u64{5}, u64{18446743979220271189u}, u64{3825123056546413051u}}) {
+            const u64 k = 2 + ((n * 0x9E3779B97F4A7C15u) >> 32);
+            Affine sum = g, power = g;
+            for (u64 rest = k - 1; rest != 0; rest >>= 1) {  // g + (k - 1) g
+                if (rest & 1) sum = affine_add(sum, power, p);
+                power = affine_add(power, power, p);
+            }
+            EXPECT_TRUE(same_point(m, ecm_first_parameter(m, n), sum)) << "n = " << n << " mod " << p;
+        }
+    }
+}
+
+// The curve of parameter k G modulo p, for k >= 2.
+EcmCurve curve_of(const Montgomery& m, int k) {
+    Jacobian parameter = parameter_double(m, generator(m));
+    for (int i = 2; i < k; ++i) parameter = parameter_add_generator(m, parameter);
+    return ecm_curve(m, parameter);
+}
+
+// Stage 1 by the signed-digit chain on the Edwards curve against a plain
+// Montgomery ladder over the multiplier's bits, on the Montgomery curve with
+// the same a24, from the same point: the x of k P must agree. Modulo primes
+// where nothing is caught, so every step does its whole work.
+TEST(Ecm, StageOneChainMatchesAPlainLadder) {
+    constexpr StageOneMultiplier multiplier = stage_one_multiplier();
+    for (const u64 p : {u64{4294967291}, (u64{1} << 63) + 29, u64{18446744073709551557u}}) {
+        const Montgomery m = montgomery(p);
+        for (const int k : {2, 3, 50}) {
+            const EcmCurve curve = curve_of(m, k);
+            Extended start[curves_at_once];
+            for (Extended& s : start) s = curve.start;
+            XZ chain[curves_at_once];
+            stage_one(m, start, chain);
+            // The ladder keeps (jP, (j+1)P) from the top bit down.
+            const XZ point = {add_mod(curve.start.z, curve.start.y, p), sub_mod(curve.start.z, curve.start.y, p)};
+            XZ low = point, high = x_double(m, point, curve.a24);
+            for (int i = multiplier.bits - 2; i >= 0; --i) {
+                const XZ sum = x_add(m, high, low, point);
+                if ((multiplier.word[i / 64] >> (i % 64)) & 1) {
+                    low = sum;
+                    high = x_double(m, high, curve.a24);
+                } else {
+                    high = sum;
+                    low = x_double(m, low, curve.a24);
+                }
+            }
+            ASSERT_NE(from_mont(m, low.z), 0u);
+            EXPECT_EQ(mont_mul(m, chain[0].x, low.z), mont_mul(m, low.x, chain[0].z)) << "k = " << k << " mod " << p;
+        }
+    }
+}
+
+TEST(Ecm, StageOneChainIsASignedWindowForm) {
+    constexpr StageOneChain chain = stage_one_chain();
+    const int largest = (1 << (chain_width - 1)) - 1;
+    int last_nonzero = -chain_width;
+    for (int i = 0; i < chain.length; ++i) {
+        const int d = chain.digit[i];
+        if (d == 0) continue;
+        EXPECT_TRUE(d % 2 != 0 && d >= -largest && d <= largest) << "digit " << i << " is " << d;
+        EXPECT_GE(i - last_nonzero, chain_width) << "digit " << i;
+        last_nonzero = i;
+    }
+    EXPECT_GT(chain.digit[chain.length - 1], 0);
+}
+
+// Stage 1 and stage 2 of ECM on the curve of parameter k G modulo a prime p
+// near 2^32, against PARI/GP: the stage that must catch p, from the order of the
+// curve's starting point (ecm_stage(p, k, 250, 10000) in tests/oracle.gp). A
+// fault in the curve, the stage-2 plan, its babies or its giants shows as a
+// missed or a false catch.
 TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
-    static_assert(ecm_b1 == 340 && ecm_b2 == 13600, "the table is for these bounds");
+    static_assert(ecm_b1 == 250 && ecm_b2 == 10000, "the table is for these bounds");
     struct Case {
-        u64 p, sigma;
+        u64 p;
+        int k;
         int stage;  // 1 or 2: the stage that catches p; 0: neither
     };
     const Case cases[] = {
-        {4269471413, 114, 1},
-        {2846661023, 916, 2},  // the order needs 347, the first prime past B1
-        {2556491117, 398, 2},  // 6551
-        {2155522427, 876, 2},  // 13567, near B2
-        // 13709, past B2, yet caught: it is 65*210 + 59, and 65*210 - 59 = 13591 is
-        // a prime up to B2, so the pair's product term is taken and it catches both.
-        {2294960911, 972, 2},
-        {2997021889, 10, 0},   // 13829 = 66*210 - 31, past the last giant
-        {2878152911, 809, 0},  // 2435 = 5 * 487, two primes past B1
+        {3627923681, 463, 1},
+        {3002639837, 581, 2},  // the order needs 251, the first prime past B1
+        {2665905901, 773, 2},  // 5689
+        {4018791851, 375, 2},  // 9967, near B2
+        {3547445887, 351, 0},  // 10009, the first prime past B2: no pair takes it
+        {2151429523, 31, 0},   // 10343, past the last giant
+        {2486733461, 232, 0},  // 1918801 = 317 * 6053, two primes past B1
     };
     for (const Case& t : cases) {
-        const u64 p = t.p;
-        const auto mul = [p](u64 a, u64 b) { return mul_mod_plain(a, b, p); };
-        const auto inverse = [&](u64 a) {  // a^(p - 2), by Fermat
-            u64 result = 1;
-            for (u64 e = p - 2; e != 0; e >>= 1, a = mul(a, a)) {
-                if (e & 1) result = mul(result, a);
-            }
-            return result;
-        };
-        const u64 u = (mul(t.sigma, t.sigma) + p - 5) % p, v = 4 * t.sigma % p;
-        const u64 u3 = mul(mul(u, u), u), v_minus_u = (v + p - u) % p;
-        const u64 x0 = mul(u3, inverse(mul(mul(v, v), v)));
-        const u64 a24 = mul(mul(mul(mul(v_minus_u, v_minus_u), v_minus_u), (3 * u + v) % p), inverse(mul(mul(16, u3), v)));
-        const Montgomery m = montgomery(p);
-        u64 x[curves_at_once], a[curves_at_once];
+        const Montgomery m = montgomery(t.p);
+        const EcmCurve curve = curve_of(m, t.k);
+        Extended start[curves_at_once];
+        XZ a24[curves_at_once];
         for (int c = 0; c < curves_at_once; ++c) {
-            x[c] = to_mont(m, x0);
-            a[c] = to_mont(m, a24);
+            start[c] = curve.start;
+            a24[c] = curve.a24;
         }
         XZ q[curves_at_once];
-        stage_one(m, x, a, q);
-        EXPECT_EQ(from_mont(m, q[0].z) == 0, t.stage == 1) << p << " sigma " << t.sigma;
+        stage_one(m, start, q);
+        EXPECT_EQ(from_mont(m, q[0].z) == 0, t.stage == 1) << t.p << " k " << t.k;
         if (t.stage == 1) continue;
         u64 product[curves_at_once][2];
-        stage_two(m, q, a, product);
-        EXPECT_EQ(product[0][0] == 0 || product[0][1] == 0, t.stage == 2) << p << " sigma " << t.sigma;
+        stage_two(m, q, a24, product);
+        EXPECT_EQ(product[0][0] == 0 || product[0][1] == 0, t.stage == 2) << t.p << " k " << t.k;
     }
+}
+
+TEST(Ecm, CommonFactorTakesApartOnlyWhatShowsEveryPrime) {
+    const u64 p = 4294967291, q = 4294967279;
+    const Montgomery m = montgomery(p * q);
+    const u64 none[] = {12345, 67890}, one_prime[] = {3 * p, 77}, apart[] = {5 * p, 7 * q}, together[] = {0, 11};
+    EXPECT_EQ(common_factor(m, none, 2), 1u);
+    EXPECT_EQ(common_factor(m, one_prime, 2), p);
+    EXPECT_EQ(common_factor(m, apart, 2), p);        // together they show both primes
+    EXPECT_EQ(common_factor(m, together, 2), p * q);  // one number shows both
 }
 
 TEST(FindFactor, RhoWithABudgetFindsSmallPrimesAndGivesUpOnLargeOnes) {
@@ -195,7 +308,10 @@ TEST(InverseMod, InvertsModuloEdgeModuli) {
             if (std::gcd(a, n) != 1) continue;
             ASSERT_EQ(mul_mod_plain(a, inverse_mod(a, n), n), 1 % n) << a << " mod " << n;
         }
+        EXPECT_EQ(inverse_mod(0, n), 0u) << n;
     }
+    EXPECT_EQ(inverse_mod(3 * 5, 3 * 1000003), 0u);  // a shares a prime with n
+    EXPECT_EQ(inverse_mod(18446744073709551557u - 1, 18446744073709551557u), 18446744073709551557u - 1);
 }
 
 TEST(ExactSqrt, FindsSquaresAndOnlySquares) {
