@@ -218,9 +218,8 @@ bool is_prime(u64 n) {
 // n. A run whose gcd collapses to n is replayed one step at a time, and if it still
 // gives n the next c is tried. (Tiny factors are excluded because with them every
 // c can collapse: for n = 9 the walks mod 3 and mod 9 always meet together.)
-// With a budget, a walk gives up (returning 0) once its cycle search passes
-// that many steps. Checked by the unit tests (the factor divides n and is proper).
-u64 rho_factor(u64 n, u64 budget = UINT64_MAX) {
+// Checked by the unit tests (the factor divides n and is proper).
+u64 rho_factor(u64 n) {
     constexpr u64 batch = 128;
     const Montgomery m = montgomery(n);
     for (u64 c = 1;; ++c) {
@@ -229,7 +228,6 @@ u64 rho_factor(u64 n, u64 budget = UINT64_MAX) {
         const auto distance = [](u64 a, u64 b) { return a > b ? a - b : b - a; };
         u64 x = 0, y = m.one, saved = y, product = m.one, g = 1;
         for (u64 r = 1; g == 1; r *= 2) {
-            if (r > budget) return 0;
             x = y;
             for (u64 i = 0; i < r; ++i) y = step(y);
             for (u64 done = 0; done < r && g == 1; done += batch) {
@@ -325,13 +323,15 @@ Extended edwards_negate(const Montgomery& m, const Extended& p) {
 constexpr u64 ecm_b1 = 250;
 constexpr u64 ecm_b2 = 40 * ecm_b1;
 
-// The primes up to past the largest number the stage-2 plan looks at (g*210 + j
-// below B2 + 210), by a sieve of Eratosthenes, for the tables built at compile
-// time. Each table takes under 20,000 steps of constant evaluation as clang
-// counts them, well within every compiler's default limit (MSVC's is 100,000);
-// trial division took over 200,000.
+// The primes up to sieve_limit, by a sieve of Eratosthenes, for the tables built
+// at compile time: the stage-2 plan looks at numbers g*210 + j below B2 + 210,
+// and trial division (factorize) takes the primes below trial_limit. Each table
+// takes under 35,000 steps of constant evaluation as clang counts them, well
+// within every compiler's default limit (MSVC's is 100,000); testing each
+// number by division took over 200,000.
 constexpr u64 giant_step = 210;
-constexpr u64 sieve_limit = ecm_b2 + giant_step;
+constexpr u64 trial_limit = 10000;
+constexpr u64 sieve_limit = std::max(ecm_b2 + giant_step, trial_limit);
 struct Sieve {
     bool composite[sieve_limit + 1];
 };
@@ -784,11 +784,39 @@ u64 ecm_factor(u64 n, int* curves_run = nullptr) {
 
 // Below this, rho's sqrt(p) steps cost less than a round of ECM's curves;
 // measured on products of two primes of equal size, the two meet near 2^44.
-// Above it, rho first gets cycle searches up to 128 long, about 500 steps and a
-// sixth of the time of a round of ECM's curves, which find most primes below
-// 2^14 (as in 2^64 - 1 and many p - 1).
 constexpr u64 rho_limit = u64{1} << 44;
-constexpr u64 rho_budget_before_ecm = 128;
+
+// Trial division takes out the primes below trial_limit = 10^4. For
+// an odd p, multiplying by p^-1 mod 2^64 permutes the 64-bit numbers and takes
+// each multiple k p to k, so n is a multiple of p exactly when n p^-1 mod 2^64
+// is at most (2^64 - 1) / p, and then that product is n / p: one multiplication
+// and one comparison a prime, about 0.5 us for all 1228 of them here, where
+// the multiple-step rho it replaced took 4 us on the numbers ECM gets. What is
+// left has no prime below 10^4, and a curve of ECM catches every such prime
+// with more than a few per cent chance only when it is several times larger.
+struct TrialDivisor {
+    u64 p, inverse, largest_quotient;
+};
+constexpr int odd_primes_below(u64 limit) {
+    int count = 0;
+    for (u64 p = 3; p < limit; p += 2) count += is_small_prime(p);
+    return count;
+}
+struct TrialDivisors {
+    TrialDivisor divisor[odd_primes_below(trial_limit)];
+};
+constexpr TrialDivisors trial_divisors() {
+    TrialDivisors t = {};
+    int count = 0;
+    for (u64 p = 3; p < trial_limit; p += 2) {
+        if (!is_small_prime(p)) continue;
+        u64 inverse = p;                                         // p p = 1 mod 8: 3 bits
+        for (int i = 0; i < 5; ++i) inverse *= 2 - p * inverse;  // each step doubles them
+        t.divisor[count++] = {p, inverse, UINT64_MAX / p};
+    }
+    return t;
+}
+constexpr TrialDivisors trial = trial_divisors();
 
 // A factorisation into prime powers. A number below 2^64 has at most 15 distinct
 // primes: the product of the first 16 exceeds 2^64.
@@ -814,7 +842,7 @@ void add_prime(Factorization& f, u64 p, int times = 1) {
 }
 
 // Adds the prime factors of n, times over, to f, with multiplicity, for every
-// n < 2^64 with no prime factor below 100. Squares are taken apart first, the
+// n < 2^64 with no prime factor below 10^4. Squares are taken apart first, the
 // root factored once and counted twice: a square of a prime near 2^32 is the one
 // hard case it makes trivial.
 void collect_prime_factors(u64 n, Factorization& f, int times = 1) {
@@ -827,20 +855,22 @@ void collect_prime_factors(u64 n, Factorization& f, int times = 1) {
         collect_prime_factors(r, f, 2 * times);
         return;
     }
-    u64 d = rho_factor(n, n < rho_limit ? UINT64_MAX : rho_budget_before_ecm);
-    if (d == 0) d = ecm_factor(n);
+    const u64 d = n < rho_limit ? rho_factor(n) : ecm_factor(n);
     collect_prime_factors(d, f, times);
     collect_prime_factors(n / d, f, times);
 }
 
 // The factorisation of n as prime powers in increasing order of the prime, for
-// every 1 <= n < 2^64, in a fixed array: nothing is allocated. Primes below 100
-// are taken out by trial division, the rest by rho and ECM. Checked against
+// every 1 <= n < 2^64, in a fixed array: nothing is allocated. Primes below
+// 10^4 are taken out by trial division, which stops once their square passes
+// what is left (then a prime, or 1), the rest by rho and ECM. Checked against
 // PARI/GP through the answers, and on numbers of known factors in the unit tests.
 Factorization factorize(u64 n) {
     Factorization f = {{}, 0};
-    for (u64 d = 2; d < 100 && d <= n; d += 1 + (d > 2)) {
-        for (; n % d == 0; n /= d) add_prime(f, d);
+    for (; n % 2 == 0; n /= 2) add_prime(f, 2);
+    for (const TrialDivisor& d : trial.divisor) {
+        if (d.p * d.p > n) break;
+        for (; n * d.inverse <= d.largest_quotient; n *= d.inverse) add_prime(f, d.p);
     }
     collect_prime_factors(n, f);
     std::sort(f.power, f.power + f.count, [](PrimePower a, PrimePower b) { return a.p < b.p; });

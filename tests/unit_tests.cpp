@@ -293,13 +293,6 @@ TEST(Ecm, CommonFactorTakesApartOnlyWhatShowsEveryPrime) {
     EXPECT_EQ(common_factor(m, together, 2), p * q);  // one number shows both
 }
 
-TEST(FindFactor, RhoWithABudgetFindsSmallPrimesAndGivesUpOnLargeOnes) {
-    const u64 with_small_prime = u64{257} * 65537 * 4294967291u;
-    const u64 d = rho_factor(with_small_prime, 256);
-    EXPECT_TRUE(d > 1 && d < with_small_prime && with_small_prime % d == 0) << d;
-    EXPECT_EQ(rho_factor(18446743979220271189u, 256), 0u);  // 4294967279 * 4294967291
-}
-
 TEST(InverseMod, InvertsModuloEdgeModuli) {
     std::mt19937_64 random(2);
     for (const u64 n : edge_moduli) {
@@ -341,6 +334,8 @@ TEST(Factorize, RebuildsNumbersMadeOfKnownPrimes) {
         {{2642239, 3}},
         {{3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1}, {6700417, 1}},
         {{18446744073709551557u, 1}},
+        {{9973, 1}, {10007, 1}, {10009, 1}, {10037, 1}},  // trial division's last prime, then rho's
+        {{10007, 1}, {10009, 1}, {10037, 1}, {10039, 1}},  // above 2^44: ECM's, all caught at once
         {{2, 1}, {2605489847, 1}, {2714298709, 1}},  // 14144155456049415047 - 1
     };
     for (const std::vector<PrimePower>& expected : factorizations) {
