@@ -11,7 +11,8 @@
 // is found from the factorisation of m: each prime power of m contributes its own
 // least period, and k is their least common multiple. N and each p - 1 are
 // factored by trial division, a deterministic Miller-Rabin test, Pollard's rho
-// and, for large numbers without small primes, the elliptic curve method.
+// and, for large numbers without small primes, the elliptic curve method. The
+// mathematics, its proofs and the measurements behind each bound: docs/method.md.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -647,14 +648,12 @@ Jacobian parameter_add_generator(const Montgomery& m, Jacobian p) {
             sub_mod(mont_mul(m, z_plus_h, z_plus_h), add_mod(zz, hh, n), n)};
 }
 
-// The parameter k G of the first curve of ECM on n. With one list of curves for
-// every n, the primes that escape many of its rounds could be found by running
-// the rounds modulo single primes, once, and multiplied into inputs that need
-// that many rounds. So the list starts at k = 2 + h, h in [0, 2^32) keyed by n
-// by Fibonacci hashing (the high half of n times 2^64 over the golden ratio):
-// then an input that needs many rounds can be found only by trying whole
-// inputs, each of which escapes a round only if both of its primes do. Double
-// and add from the top bit: 32 doublings and about 16 additions, once an n.
+// The parameter k G of the first curve of ECM on n: k = 2 + h, h in [0, 2^32)
+// keyed by n by Fibonacci hashing (the high half of n times 2^64 over the golden
+// ratio), so that no one list of curves serves every n, and the primes that
+// escape many rounds cannot be found once, modulo single primes, and multiplied
+// into hard inputs (docs/method.md, section 4.1). Double and add from the top
+// bit: 32 doublings and about 16 additions, once an n.
 Jacobian ecm_first_parameter(const Montgomery& m, u64 n) {
     const u64 k = 2 + ((n * 0x9E3779B97F4A7C15u) >> 32);
     Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
@@ -685,15 +684,16 @@ u64 common_factor(const Montgomery& m, const u64* x, int count) {
 
 // The curve of ECM for the parameter (x, y) = k G, k >= 2: with m = y / (2x) and
 // t = (m^2 - 1) / (m^2 + 3), the Montgomery curve B v^2 = u^3 + A u^2 + u with
-// A = (1 - 6t^2 - 3t^4) / (4t^3) and B = A + 2. Its points of order 3 have u = t
-// and those of order 4 u = 1, so its torsion over Q is Z/12 and 12 divides its
-// order modulo every prime; u = (3t^2 + 1) / (4t) is a point of infinite order
-// (derived and checked with PARI/GP). B = A + 2 makes it the Edwards curve with
-// d = (A - 2) / (A + 2), where stage 1 runs. With M = Y^2 and D = (2XZ)^2 from
-// the parameter's Jacobian coordinates, the point is x = 8 Y X^2 Z (X^2 + 12 Z^4)
-// / ((M + D)(M + 3D)), y = (3D - M) D / (M (M + D)) on the Edwards curve, and
-// a24 = (A + 2) / 4 = 16 M D^3 / ((M + 3D)(M - D)^3); both stay fractions, so no
-// inverse is needed. Over Q the curve degenerates only for k = 1 (m = -1, t = 0);
+// A = (1 - 6t^2 - 3t^4) / (4t^3) and B = A + 2, whose torsion over Q is Z/12
+// (points of order 3 at u = t, of order 4 at u = 1), so that 12 divides its
+// order modulo every prime, and whose point u = (3t^2 + 1) / (4t) has infinite
+// order (derivation: docs/method.md, section 4.1). B = A + 2 makes it the
+// Edwards curve with d = (A - 2) / (A + 2), where stage 1 runs. With M = Y^2
+// and D = (2XZ)^2 from the parameter's Jacobian coordinates, that point is
+// x = 8 Y X^2 Z (X^2 + 12 Z^4) / ((M + D)(M + 3D)), y = (3D - M) D / (M (M + D))
+// on the Edwards curve, and a24 = (A + 2) / 4 = 16 M D^3 / ((M + 3D)(M - D)^3);
+// both stay fractions, so no inverse is needed. Over Q the curve degenerates
+// only for k = 1 (m = -1, t = 0);
 // modulo p a few k do, and such a curve may catch p at once or never, which
 // changes no answer. 22 multiplications. Checked against PARI/GP's order of the
 // point (unit tests).
@@ -716,8 +716,9 @@ EcmCurve ecm_curve(const Montgomery& m, const Jacobian& parameter) {
     const u64 x_den = mont_mul(m, m_plus_d, m_plus_3d);
     const u64 y_num = mont_mul(m, sub_mod(small_multiple(big_d, 3, n), big_m, n), big_d);
     const u64 y_den = mont_mul(m, big_m, m_plus_d);
-    return {{mont_mul(m, x_num, y_den), mont_mul(m, y_num, x_den), mont_mul(m, x_den, y_den), mont_mul(m, x_num, y_num)},
-            a24};
+    const Extended start = {mont_mul(m, x_num, y_den), mont_mul(m, y_num, x_den), mont_mul(m, x_den, y_den),
+                            mont_mul(m, x_num, y_num)};
+    return {start, a24};
 }
 
 // One round of ECM modulo n on curves_at_once curves, whose parameters are
@@ -894,12 +895,10 @@ u64 order_of_ten_mod_prime(u64 p) {
 
 // The least k > 0 such that p^e divides the repunit R_k = (10^k - 1) / 9, for a
 // prime p other than 2 and 5 and e >= 1 with p^e < 2^64, where t is the order
-// of 10 modulo p (unused for p = 3). The result is at most p^e.
-// For p = 3: v_3(10^k - 1) = 2 + v_3(k) (lifting the exponent), so v_3(R_k) =
-// v_3(k) and the answer is 3^e. For other p, gcd(p, 9) = 1, so the answer is the
-// order of 10 modulo p^e; the units mod p^e form a cyclic group of order
-// (p - 1) p^(e-1), so that order is t p^j for the least j with 10^(t p^j) = 1
-// mod p^e, found by raising to the p-th power at most e - 1 times.
+// of 10 modulo p (unused for p = 3); at most p^e. It is 3^e for p = 3 (lifting
+// the exponent), else the order of 10 modulo p^e, which is t p^j for the least
+// j with 10^(t p^j) = 1 mod p^e (docs/method.md, section 2). Cost: at most
+// e - 1 exponentiations by p.
 u64 repunit_period(u64 p, int e, u64 t) {
     u64 pe = 1;
     for (int j = 0; j < e; ++j) pe *= p;
