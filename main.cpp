@@ -389,32 +389,27 @@ struct StageOneChain {
 };
 constexpr StageOneChain stage_one_chain() {
     StageOneMultiplier k = stage_one_multiplier();
+    constexpr int words = sizeof k.word / sizeof k.word[0];  // more than k needs: a carry stays inside
     StageOneChain chain = {{}, 0};
-    for (int top = k.words - 1; top >= 0;) {
+    const auto nonzero = [&k] {
+        for (const u64 w : k.word) {
+            if (w != 0) return true;
+        }
+        return false;
+    };
+    while (nonzero()) {
         int d = 0;
         if (k.word[0] & 1) {
-            d = static_cast<int>(k.word[0] & ((1u << chain_width) - 1));
+            d = static_cast<int>(k.word[0] % (1u << chain_width));
             if (d >= 1 << (chain_width - 1)) d -= 1 << chain_width;
-            // k - d: a borrow, or for negative d a carry, runs up the words
-            if (d > 0) {
-                u64 borrow = static_cast<u64>(d);
-                for (int i = 0; i <= top && borrow != 0; ++i) {
-                    const u64 before = k.word[i];
-                    k.word[i] -= borrow;
-                    borrow = k.word[i] > before;
-                }
-            } else {
-                u64 carry = static_cast<u64>(-d);
-                for (int i = 0; carry != 0; ++i) {
-                    k.word[i] += carry;
-                    carry = k.word[i] < carry;
-                    if (i > top) top = i;
-                }
-            }
+            // k - d clears k's low w bits: with no borrow for d > 0, and for
+            // d < 0 a carry that may run up the words.
+            const u64 low = k.word[0];
+            k.word[0] -= static_cast<u64>(d);
+            for (int i = 1, carry = d < 0 && k.word[0] < low; carry; ++i) carry = ++k.word[i] == 0;
         }
         chain.digit[chain.length++] = static_cast<signed char>(d);
-        for (int i = 0; i <= top; ++i) k.word[i] = k.word[i] >> 1 | (i < top ? k.word[i + 1] << 63 : 0);
-        while (top >= 0 && k.word[top] == 0) --top;
+        for (int i = 0; i < words; ++i) k.word[i] = k.word[i] >> 1 | (i + 1 < words ? k.word[i + 1] << 63 : 0);
     }
     return chain;
 }
