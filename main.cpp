@@ -302,9 +302,9 @@ REPDIGIT_ALWAYS_INLINE Extended edwards_double(const Montgomery& m, const Extend
 }
 
 // P + Q, for P != Q (the dedicated addition, which needs no d): eight
-// multiplications, and one more for T. Where P = Q modulo a prime p of n, or
-// they differ by a point of order 2, the result is 0 modulo p, and the curve
-// shows p or nothing; no answer depends on it.
+// multiplications, and one more for T. For a few pairs modulo a prime p of n
+// (P = Q among them) the formula fails there; the curve then shows p or
+// nothing, and no answer depends on it: a gcd is always a true divisor.
 REPDIGIT_ALWAYS_INLINE Extended edwards_add(const Montgomery& m, const Extended& p, const Extended& q, bool with_t) {
     const u64 n = m.n;
     const u64 a = mont_mul(m, p.x, q.x), b = mont_mul(m, p.y, q.y);
