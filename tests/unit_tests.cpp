@@ -144,12 +144,12 @@ struct Affine {
 };
 Affine affine_add(Affine a, Affine b, u64 p) {
     const auto mod = [p](uint128 v) { return static_cast<u64>(v % p); };
-    const u64 slope = a.x == b.x ? mod(static_cast<uint128>(mod(3 * static_cast<uint128>(mul_mod_plain(a.x, a.x, p)) + p - 12 % p)) *
-                                       inverse_mod_prime(mod(2 * static_cast<uint128>(a.y)), p))
-                                 : mod(static_cast<uint128>(mod(static_cast<uint128>(a.y) + p - b.y)) *
-                                       inverse_mod_prime(mod(static_cast<uint128>(a.x) + p - b.x), p));
-    const u64 x = mod(static_cast<uint128>(mul_mod_plain(slope, slope, p)) + 2 * static_cast<uint128>(p) - a.x - b.x);
-    return {x, mod(static_cast<uint128>(mul_mod_plain(slope, mod(static_cast<uint128>(a.x) + p - x), p)) + p - a.y)};
+    const u64 rise = a.x == b.x ? mod(3 * static_cast<uint128>(mul_mod_plain(a.x, a.x, p)) + p - 12 % p)  // tangent
+                                : mod(static_cast<uint128>(a.y) + p - b.y);
+    const u64 run = a.x == b.x ? mod(2 * static_cast<uint128>(a.y)) : mod(static_cast<uint128>(a.x) + p - b.x);
+    const u64 slope = mul_mod_plain(rise, inverse_mod_prime(run, p), p);
+    const u64 x = mod(mul_mod_plain(slope, slope, p) + 2 * static_cast<uint128>(p) - a.x - b.x);
+    return {x, mod(mul_mod_plain(slope, mod(static_cast<uint128>(a.x) + p - x), p) + static_cast<uint128>(p) - a.y)};
 }
 
 // Whether the program's Jacobian point is the affine point a modulo p.
@@ -174,7 +174,8 @@ TEST(EcmParameter, JacobianArithmeticMatchesAffineArithmetic) {
                 multiple = parameter_add_generator(m, multiple);
             }
             ASSERT_TRUE(same_point(m, multiple, expected)) << k << " G mod " << p;
-            ASSERT_TRUE(same_point(m, parameter_double(m, multiple), affine_add(expected, expected, p))) << 2 * k << " G mod " << p;
+            ASSERT_TRUE(same_point(m, parameter_double(m, multiple), affine_add(expected, expected, p)))
+                << 2 * k << " G mod " << p;
         }
         // The first curve's parameter (2 + h) G, h keyed by n, by the tests' own double and add.
         for (const u64 n : {u64{5}, u64{18446743979220271189u}, u64{3825123056546413051u}}) {
