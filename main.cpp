@@ -95,8 +95,10 @@ u64 add_mod(u64 a, u64 b, u64 n) { return a >= n - b ? a - (n - b) : a + b; }
 u64 sub_mod(u64 a, u64 b, u64 n) { return a >= b ? a - b : a - b + n; }
 
 // k a mod n for a in [0, n) and 1 <= k < 32, by doubling and adding (for the
-// curves' small constants, in whatever form a is).
-u64 small_multiple(u64 a, unsigned k, u64 n) {
+// curves' small constants, in whatever form a is). Always inlined, so that the
+// loop unrolls for the constant k: as a call it took 2.5% of a factorisation's
+// instructions.
+REPDIGIT_ALWAYS_INLINE u64 small_multiple(u64 a, unsigned k, u64 n) {
     u64 result = a;
     int top = 4;
     while ((k >> top & 1) == 0) --top;
@@ -271,8 +273,9 @@ XZ x_double(const Montgomery& m, XZ p, XZ a24) {
 }
 
 // P + Q from P, Q and their difference P - Q (Montgomery's differential
-// addition). Six multiplications.
-XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
+// addition). Six multiplications. Always inlined: as a call in stage 2 it costs
+// 1% more instructions of a factorisation.
+REPDIGIT_ALWAYS_INLINE XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
     const u64 u = mont_mul(m, sub_mod(p.x, p.z, m.n), add_mod(q.x, q.z, m.n));
     const u64 v = mont_mul(m, add_mod(p.x, p.z, m.n), sub_mod(q.x, q.z, m.n));
     const u64 plus = add_mod(u, v, m.n), minus = sub_mod(u, v, m.n);
@@ -791,7 +794,7 @@ constexpr u64 rho_limit = u64{1} << 44;
 // left has no prime below 10^4, and a curve of ECM catches every such prime
 // with more than a few per cent chance only when it is several times larger.
 struct TrialDivisor {
-    u64 p, inverse, largest_quotient;
+    u64 p, square, inverse, largest_quotient;
 };
 constexpr int odd_primes_below(u64 limit) {
     int count = 0;
@@ -808,7 +811,7 @@ constexpr TrialDivisors trial_divisors() {
         if (!is_small_prime(p)) continue;
         u64 inverse = p;                                         // p p = 1 mod 8: 3 bits
         for (int i = 0; i < 5; ++i) inverse *= 2 - p * inverse;  // each step doubles them
-        t.divisor[count++] = {p, inverse, UINT64_MAX / p};
+        t.divisor[count++] = {p, p * p, inverse, UINT64_MAX / p};
     }
     return t;
 }
@@ -865,7 +868,7 @@ Factorization factorize(u64 n) {
     Factorization f = {{}, 0};
     for (; n % 2 == 0; n /= 2) add_prime(f, 2);
     for (const TrialDivisor& d : trial.divisor) {
-        if (d.p * d.p > n) break;
+        if (d.square > n) break;
         for (; n * d.inverse <= d.largest_quotient; n *= d.inverse) add_prime(f, d.p);
     }
     collect_prime_factors(n, f);
