@@ -785,14 +785,15 @@ u64 ecm_factor(u64 n, int* curves_run = nullptr) {
 // measured on products of two primes of equal size, the two meet near 2^44.
 constexpr u64 rho_limit = u64{1} << 44;
 
-// Trial division takes out the primes below trial_limit = 10^4. For
-// an odd p, multiplying by p^-1 mod 2^64 permutes the 64-bit numbers and takes
-// each multiple k p to k, so n is a multiple of p exactly when n p^-1 mod 2^64
-// is at most (2^64 - 1) / p, and then that product is n / p: one multiplication
-// and one comparison a prime, about 0.5 us for all 1228 of them here, where
-// the multiple-step rho it replaced took 4 us on the numbers ECM gets. What is
-// left has no prime below 10^4, and a curve of ECM catches every such prime
-// with more than a few per cent chance only when it is several times larger.
+// Trial division takes out the primes below trial_limit = 10^4, those so small
+// that nearly every curve of ECM catches all of them at once (five primes just
+// above 4096 made ECM collapse 8 rounds before rho, a million instructions;
+// four just above 10^4 take 280,000 in all). For an odd p, multiplying by
+// p^-1 mod 2^64 permutes the 64-bit numbers and takes each multiple k p to k,
+// so n is a multiple of p exactly when n p^-1 mod 2^64 is at most
+// (2^64 - 1) / p, and then that product is n / p: one multiplication and one
+// comparison a prime, about 0.5 us for all 1228 of them here (a short rho for
+// the same primes took 4 us).
 struct TrialDivisor {
     u64 p, square, inverse, largest_quotient;
 };
