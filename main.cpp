@@ -118,14 +118,22 @@ struct Montgomery {
     u64 one;    // R mod n, the Montgomery form of 1
 };
 
+// n^-1 mod 2^64 for every odd n, by Newton's iteration: n n = 1 mod 8 for odd n,
+// so n is the inverse to 3 bits, and each step x (2 - n x) doubles the correct
+// bits: 3 * 2^5 = 96 >= 64. Ten multiplications. Checked through the
+// Montgomery products and the trial division's factorisations (unit tests).
+constexpr u64 inverse_mod_word(u64 n) {
+    u64 inverse = n;
+    for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;
+    return inverse;
+}
+
 // The Montgomery context of an odd n. Cost: one 64-bit and one 128-bit
 // remainder. Checked against plain 128-bit remainders, moduli near 2^64
 // included, in the unit tests.
 Montgomery montgomery(u64 n) {
-    u64 inv = n;  // n * n = 1 mod 8 for odd n: correct to 3 bits
-    for (int i = 0; i < 5; ++i) inv *= 2 - n * inv;  // each step doubles them: 96 >= 64
-    const u64 r1 = (0 - n) % n;                       // 2^64 mod n
-    return {n, inv, wide_mod({r1, 0}, n), r1};        // R^2 = (R mod n) R mod n
+    const u64 r1 = (0 - n) % n;                                  // 2^64 mod n
+    return {n, inverse_mod_word(n), wide_mod({r1, 0}, n), r1};  // R^2 = (R mod n) R mod n
 }
 
 // t * R^-1 mod n, for t < n * 2^64. q * n agrees with t in the low word, so
@@ -691,10 +699,9 @@ u64 common_factor(const Montgomery& m, const u64* x, int count) {
 // x = 8 Y X^2 Z (X^2 + 12 Z^4) / ((M + D)(M + 3D)), y = (3D - M) D / (M (M + D))
 // on the Edwards curve, and a24 = (A + 2) / 4 = 16 M D^3 / ((M + 3D)(M - D)^3);
 // both stay fractions, so no inverse is needed. Over Q the curve degenerates
-// only for k = 1 (m = -1, t = 0);
-// modulo p a few k do, and such a curve may catch p at once or never, which
-// changes no answer. 22 multiplications. Checked against PARI/GP's order of the
-// point (unit tests).
+// only for k = 1 (m = -1, t = 0); modulo p a few k do, and such a curve may
+// catch p at once or never, which changes no answer. 22 multiplications.
+// Checked against PARI/GP's order of the point (unit tests).
 struct EcmCurve {
     Extended start;
     XZ a24;
@@ -810,9 +817,7 @@ constexpr TrialDivisors trial_divisors() {
     int count = 0;
     for (u64 p = 3; p < trial_limit; p += 2) {
         if (!is_small_prime(p)) continue;
-        u64 inverse = p;                                         // p p = 1 mod 8: 3 bits
-        for (int i = 0; i < 5; ++i) inverse *= 2 - p * inverse;  // each step doubles them
-        t.divisor[count++] = {p, p * p, inverse, UINT64_MAX / p};
+        t.divisor[count++] = {p, p * p, inverse_mod_word(p), UINT64_MAX / p};
     }
     return t;
 }
