@@ -306,9 +306,8 @@ struct Extended {
 REPDIGIT_ALWAYS_INLINE Extended edwards_double(const Montgomery& m, const Extended& p, bool with_t) {
     const u64 n = m.n;
     const u64 a = mont_mul(m, p.x, p.x), b = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
-    const u64 x_plus_y = add_mod(p.x, p.y, n);
-    const u64 e = sub_mod(mont_mul(m, x_plus_y, x_plus_y), add_mod(a, b, n), n);  // 2XY
-    const u64 g = add_mod(a, b, n), h = sub_mod(a, b, n), f = sub_mod(g, add_mod(zz, zz, n), n);
+    const u64 x_plus_y = add_mod(p.x, p.y, n), g = add_mod(a, b, n), h = sub_mod(a, b, n);
+    const u64 e = sub_mod(mont_mul(m, x_plus_y, x_plus_y), g, n), f = sub_mod(g, add_mod(zz, zz, n), n);  // e = 2XY
     return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
 }
 
