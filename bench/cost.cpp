@@ -4,8 +4,9 @@
 //   cost semiprimes COUNT        factorize the fixed balanced semiprimes, the i-th with seed i
 //   cost lehman N                Lehman's method alone on N
 //   cost rho N                   rho on the prime N, which it cannot split: its whole step bound
-//   cost ecm-rounds              ECM's whole round bound, modulo the largest prime below 2^64,
-//                                where no curve catches anything
+//   cost ecm-rounds z12|suyama [ROUNDS]
+//                                ECM's whole round bound (or ROUNDS) on either family of curves,
+//                                modulo the largest prime below 2^64, where no curve catches anything
 // Each prints the number of factorisations or calls it made, for the script's means.
 #include <cstdio>
 #include <cstdlib>
@@ -60,12 +61,16 @@ int main(int argc, char** argv) {
         const u64 n = std::strtoull(argv[2], nullptr, 10);
         sink = measured([n] { return rho_factor(n); });
         calls = 1;
-    } else if (std::strcmp(what, "ecm-rounds") == 0) {
+    } else if (std::strcmp(what, "ecm-rounds") == 0 && argc > 2) {
+        const bool suyama = std::strcmp(argv[2], "suyama") == 0;
+        const int rounds = argc > 3 ? std::atoi(argv[3]) : default_bounds.ecm_rounds;
         const Montgomery m = montgomery(18446744073709551557u);
-        sink = measured([&m] {
+        sink = measured([&m, suyama, rounds] {
             Jacobian parameter = ecm_first_parameter(m, curve_key(m.n, 0));
-            u64 s = 0;
-            for (int round = 0; round < ecm_round_limit; ++round) s += z12_round(m, parameter);
+            u64 sigma = 6, s = 0;
+            for (int round = 0; round < rounds; ++round) {
+                s += suyama ? suyama_round(m, sigma) : z12_round(m, parameter);
+            }
             return s;
         });
         calls = 1;

@@ -55,7 +55,7 @@ BENCHMARK(StageOnePerCurve);
 void StageTwoPerCurve(benchmark::State& state) {
     const Montgomery m = montgomery(prime_modulus);
     const Curves curves = some_curves(m);
-    u64 product[curves_at_once][2];
+    u64 product[2 * curves_at_once];
     for (auto _ : state) {
         stage_two(m, curves.q, curves.a24, product);
         benchmark::DoNotOptimize(product);
@@ -83,7 +83,7 @@ void print_curve_counts(std::size_t count) {
     u64 seed = 0;
     for (const u64 n : balanced_semiprimes(count, 2026)) {
         int run = 0;
-        ecm_factor(n, seed++, &run);
+        ecm_factor(n, seed++, default_bounds, &run);
         curves.push_back(run);
     }
     std::sort(curves.begin(), curves.end());
@@ -93,13 +93,14 @@ void print_curve_counts(std::size_t count) {
                 "90th percentile %d, 99th percentile %d, most %d\n",
                 count, sum / static_cast<double>(count), curves[count * 9 / 10], curves[count * 99 / 100],
                 curves.back());
-    // Every round but the last of each number escaped: the rate at which a round
-    // escapes, from which the chance of escaping ecm_round_limit rounds follows.
+    // Every round but the last of each number escaped: the pooled rate at which a
+    // round escapes. A heuristic, not a bound: if every round escaped
+    // independently at that rate, all of ECM's rounds would with the chance printed.
+    const int limit = default_bounds.ecm_rounds;
     const double rounds = sum / curves_at_once, escape = (rounds - static_cast<double>(count)) / rounds;
-    std::printf("rounds: %.0f, of which %.0f escaped: a round escapes with probability %.3f, all %d rounds "
-                "with about 10^%.1f\n",
-                rounds, rounds - static_cast<double>(count), escape, ecm_round_limit,
-                ecm_round_limit * std::log10(escape));
+    std::printf("rounds: %.0f, of which %.0f escaped: pooled escape rate %.3f; heuristically, all %d rounds "
+                "escape with about 10^%.1f\n",
+                rounds, rounds - static_cast<double>(count), escape, limit, limit * std::log10(escape));
 }
 
 // The stage-1 multiplier's size and its signed-digit chain: the counts that

@@ -261,9 +261,9 @@ TEST(Ecm, StageOneChainIsASignedWindowForm) {
 void expect_stage(const Montgomery& m, const XZ* q, const XZ* a24, int stage, const std::string& what) {
     EXPECT_EQ(from_mont(m, q[0].z) == 0, stage == 1) << what;
     if (stage == 1) return;
-    u64 product[curves_at_once][2];
+    u64 product[2 * curves_at_once];
     stage_two(m, q, a24, product);
-    EXPECT_EQ(product[0][0] == 0 || product[0][1] == 0, stage == 2) << what;
+    EXPECT_EQ(product[0] == 0 || product[1] == 0, stage == 2) << what;
 }
 
 // Stage 1 and stage 2 of ECM on the curve of parameter k G modulo a prime p
@@ -337,7 +337,7 @@ TEST(Ecm, BlindZ12FamilyHandsOverToSuyamasCurves) {
         for (int round = 0; round < 42 && parameter.z != 0; ++round) z12_round(m, parameter);
         blind += parameter.z == 0;  // within 84 curves, every seed
         int curves = 0;
-        const u64 d = ecm_factor(n, seed, &curves);
+        const u64 d = ecm_factor(n, seed, default_bounds, &curves);
         ASSERT_TRUE(d == 3011819497 || d == 3061286089) << "seed " << seed << " gave " << d;
         curves_total += curves;
     }
@@ -411,42 +411,84 @@ TEST(ExactSqrt, FindsSquaresAndOnlySquares) {
     EXPECT_EQ(exact_sqrt(18446744073709551615u), 0u);
 }
 
+// Numbers of known factorisations, the hard shapes for each method among them.
+const std::vector<std::vector<PrimePower>> known_factorizations = {
+    {},
+    {{2, 63}},
+    {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1},
+     {29, 1}, {31, 1}, {37, 1}, {41, 1}, {43, 1}, {47, 1}},
+    {{3, 40}},
+    {{97, 1}, {101, 1}, {103, 2}},
+    {{4294967279, 1}, {4294967291, 1}},
+    {{4294967291, 2}},
+    {{101, 2}, {65537, 2}},  // the square of a composite
+    {{1009, 4}},             // a square of a square
+    {{2642239, 3}},
+    {{3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1}, {6700417, 1}},
+    {{18446744073709551557u, 1}},
+    {{9973, 1}, {10007, 1}, {10009, 1}, {10037, 1}},  // trial division's last prime, then rho's
+    {{10007, 1}, {10009, 1}, {10037, 1}, {10039, 1}},  // above 2^44: ECM's, all caught at once
+    {{2, 1}, {2605489847, 1}, {2714298709, 1}},  // 14144155456049415047 - 1
+    {{3011819497, 1}, {3061286089, 1}},  // G of order 84 modulo both: the Z/12 curves are blind
+    {{2, 5}, {288400181, 1}, {499640833, 1}},  // 4611088213510104737 - 1
+    {{3581082553, 1}, {4265619047, 1}},  // 30 rounds on its fixed curves of old
+    {{2642257, 1}, {6981434460643, 1}},  // a prime just above n^(1/3) and its cofactor
+    {{2097169, 1}, {8796021719609, 1}},  // a prime just below it
+    {{10007, 1}, {17592186044399, 1}},  // the first prime above 10^4, and 2^44 - 17
+};
+
+u64 product_of(const std::vector<PrimePower>& factorization) {
+    u64 n = 1;
+    for (const PrimePower& q : factorization) {
+        for (int j = 0; j < q.e; ++j) n *= q.p;
+    }
+    return n;
+}
+
+void expect_factorization(const Factorization& found, const std::vector<PrimePower>& expected,
+                          const std::string& what) {
+    ASSERT_EQ(static_cast<std::size_t>(found.count), expected.size()) << what;
+    for (std::size_t j = 0; j < expected.size(); ++j) {
+        ASSERT_EQ(found.power[j].p, expected[j].p) << what;
+        ASSERT_EQ(found.power[j].e, expected[j].e) << what;
+    }
+}
+
 TEST(Factorize, RebuildsNumbersMadeOfKnownPrimes) {
-    const std::vector<std::vector<PrimePower>> factorizations = {
-        {},
-        {{2, 63}},
-        {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1},
-         {29, 1}, {31, 1}, {37, 1}, {41, 1}, {43, 1}, {47, 1}},
-        {{3, 40}},
-        {{97, 1}, {101, 1}, {103, 2}},
-        {{4294967279, 1}, {4294967291, 1}},
-        {{4294967291, 2}},
-        {{101, 2}, {65537, 2}},  // the square of a composite
-        {{1009, 4}},             // a square of a square
-        {{2642239, 3}},
-        {{3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1}, {6700417, 1}},
-        {{18446744073709551557u, 1}},
-        {{9973, 1}, {10007, 1}, {10009, 1}, {10037, 1}},  // trial division's last prime, then rho's
-        {{10007, 1}, {10009, 1}, {10037, 1}, {10039, 1}},  // above 2^44: ECM's, all caught at once
-        {{2, 1}, {2605489847, 1}, {2714298709, 1}},  // 14144155456049415047 - 1
-        {{3011819497, 1}, {3061286089, 1}},  // G of order 84 modulo both: the Z/12 curves are blind
-        {{2, 5}, {288400181, 1}, {499640833, 1}},  // 4611088213510104737 - 1
-        {{3581082553, 1}, {4265619047, 1}},  // 30 rounds on its fixed curves of old
-        {{2642257, 1}, {6981434460643, 1}},  // a prime just above n^(1/3) and its cofactor
-    };
-    for (const std::vector<PrimePower>& expected : factorizations) {
-        u64 n = 1;
-        for (const PrimePower& q : expected) {
-            for (int j = 0; j < q.e; ++j) n *= q.p;
-        }
+    for (const std::vector<PrimePower>& expected : known_factorizations) {
+        const u64 n = product_of(expected);
         for (u64 seed = 0; seed < 50; ++seed) {
-            const Factorization found = factorize(n, seed);
-            ASSERT_EQ(static_cast<std::size_t>(found.count), expected.size()) << n << " seed " << seed;
-            for (std::size_t j = 0; j < expected.size(); ++j) {
-                ASSERT_EQ(found.power[j].p, expected[j].p) << n << " seed " << seed;
-                ASSERT_EQ(found.power[j].e, expected[j].e) << n << " seed " << seed;
-            }
+            expect_factorization(factorize(n, seed), expected, std::to_string(n) + " seed " + std::to_string(seed));
         }
+    }
+}
+
+// With rho's and ECM's bounds at 0 every split goes to Lehman's method, the
+// fallback that makes every run end: it alone must give the same factorisations,
+// on the known ones and on random numbers of every size against the usual path.
+TEST(Factorize, LehmanAloneGivesTheSameFactorizations) {
+    constexpr FactoringBounds none = {0, 0};
+    const u64 composite = u64{4294967279} * 4294967291;
+    ASSERT_EQ(rho_factor(composite, none.rho_steps), 0u) << "rho must give up at once";
+    ASSERT_EQ(ecm_factor(composite, 1, none), 0u) << "ECM must give up at once";
+    for (const std::vector<PrimePower>& expected : known_factorizations) {
+        const u64 n = product_of(expected);
+        expect_factorization(factorize(n, 1, none), expected, std::to_string(n) + " forced to Lehman");
+    }
+    std::mt19937_64 random(22);
+    for (int i = 0; i < 300; ++i) {
+        u64 n = random() >> (random() % 40);
+        if (i % 3 == 0) {  // two primes of random sizes: every split a hard one
+            u64 p = random() >> (32 + random() % 12) | 1, q = random() >> (32 - random() % 12) | 1;
+            while (!is_prime(p)) p += 2;
+            while (!is_prime(q)) q += 2;
+            if (p > UINT64_MAX / q) continue;
+            n = p * q;
+        }
+        if (n == 0) continue;
+        const Factorization usual = factorize(n, i);
+        expect_factorization(factorize(n, i, none), std::vector<PrimePower>(usual.power, usual.power + usual.count),
+                             std::to_string(n) + " forced to Lehman");
     }
 }
 
