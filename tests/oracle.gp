@@ -4,14 +4,18 @@
 
 repdigit_answer(N) =
 {
-  my(best = 0, digit = 0);
+  my(best = 0, digit = 0, order = Map(), k);
   for (d = 1, 9,
     my(m = N / gcd(N, d));
     if (gcd(m, 10) == 1,
-      my(k = znorder(Mod(10, 9 * m)));
+      \\ digits that leave the same m share one znorder
+      if (!mapisdefined(order, m, &k), k = znorder(Mod(10, 9 * m)); mapput(order, m, k));
       if (best == 0 || k < best, best = k; digit = d)));
   if (best == 0, "Impossible", Str(digit, " ", best));
 }
+
+\\ The answer for each N from a to b, one a line, in order.
+print_range_answers(a, b) = for (N = a, b, print(repdigit_answer(N)));
 
 \\ A prime p below 2^64 whose p - 1 is twice a product of two primes near 2^31.5.
 prime_with_hard_predecessor() =
