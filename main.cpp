@@ -68,7 +68,7 @@ constexpr int trailing_zeros(u64 x) {
 #endif
 
 // gcd(a, b) for every 64-bit a, b, by Stein's binary algorithm: at most 128
-// steps. Checked against Euclid's (unit tests).
+// steps (method 3.1). Checked against Euclid's (unit tests).
 constexpr u64 gcd(u64 a, u64 b) {
     if (a == 0 || b == 0) return a | b;
     const int twos = trailing_zeros(a | b);
@@ -155,7 +155,7 @@ u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
 }
 
 // a^-1 mod n for 0 <= a < n, n >= 2, or 0 when gcd(a, n) != 1: extended Euclid
-// on magnitudes. At most 93 divisions.
+// on magnitudes. At most 93 divisions (method 3.1).
 u64 inverse_mod(u64 a, u64 n) {
     u64 r0 = n, r1 = a, s0 = 0, s1 = 1;
     bool s1_positive = true;
@@ -247,7 +247,7 @@ u64 rho_factor(u64 n, u64 step_limit = default_bounds.rho_steps) {
 }
 
 // A proper factor of every odd composite n < 2^64 (0 for a prime), by Lehman's
-// method: at most 1.5 t + 2 values of a and t / 2 divisions, t = n^(1/3) (method
+// method: at most 1.5 t + 7 values of a and t / 2 divisions, t = n^(1/3) (method
 // 3.1). Checked on every odd n below 2^17 and the slowest shapes (unit tests).
 u64 lehman_factor(u64 n) {
     constexpr u64 largest_cube_root = 2642245;  // of any 64-bit number
@@ -388,7 +388,7 @@ constexpr int multiplier_bit(const StageOneMultiplier& k, int i) {
     return i < k.bits ? static_cast<int>(k.word[i / 64] >> (i % 64) & 1) : 0;
 }
 
-// The multiplier in signed digits of width 6 (wNAF, method 4.2): 352, 51 nonzero.
+// The multiplier in signed digits of width 6 (wNAF, method 4.2): 352, 51 of them nonzero.
 constexpr int chain_width = 6;
 constexpr int chain_odd_multiples = 1 << (chain_width - 2);  // P, 3P, ..., (2^(w-1) - 1)P
 struct StageOneChain {
