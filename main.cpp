@@ -748,7 +748,7 @@ u64 ecm_factor(u64 n, u64 seed, FactoringBounds bounds = default_bounds, int* cu
     u64 sigma = 6 + (mix(key) >> 1);  // in [6, 2^63 + 6): no degenerate sigma over Q
     for (int round = 0, collapses = 0; round < bounds.ecm_rounds && collapses < collapses_before_rho; ++round) {
         if (curves_run != nullptr) *curves_run = (round + 1) * curves_at_once;
-        const u64 g = parameter.z != 0 ? z12_round(m, parameter) : suyama_round(m, sigma);  // 4.1: Z/12 blind
+        const u64 g = parameter.z != 0 ? z12_round(m, parameter) : suyama_round(m, sigma);  // Suyama once Z/12 is blind (method 4.1)
         if (g != 1 && g != n) return g;
         collapses += g == n;
     }
