@@ -35,21 +35,21 @@ __extension__ typedef unsigned __int128 u128;
 
 // A 128-bit number hi * 2^64 + lo.
 struct Wide {
-    u64 hi;
-    u64 lo;
+  u64 hi;
+  u64 lo;
 };
 
 // a * b for every 64-bit a, b (method 6). Checked against the 128-bit type.
 constexpr Wide mul_wide(u64 a, u64 b) {
 #ifdef REPDIGIT_INT128
-    const u128 product = static_cast<u128>(a) * b;
-    return {static_cast<u64>(product >> 64), static_cast<u64>(product)};
+  const u128 product = static_cast<u128>(a) * b;
+  return {static_cast<u64>(product >> 64), static_cast<u64>(product)};
 #else
-    constexpr u64 half = 0xffffffff;
-    const u64 a0 = a & half, a1 = a >> 32, b0 = b & half, b1 = b >> 32;
-    const u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const u64 middle = (p00 >> 32) + (p01 & half) + p10;
-    return {p11 + (p01 >> 32) + (middle >> 32), (middle << 32) | (p00 & half)};
+  constexpr u64 half = 0xffffffff;
+  const u64 a0 = a & half, a1 = a >> 32, b0 = b & half, b1 = b >> 32;
+  const u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const u64 middle = (p00 >> 32) + (p01 & half) + p10;
+  return {p11 + (p01 >> 32) + (middle >> 32), (middle << 32) | (p00 & half)};
 #endif
 }
 
@@ -61,29 +61,29 @@ constexpr bool wide_less(Wide a, Wide b) { return a.hi < b.hi || (a.hi == b.hi &
 constexpr int trailing_zeros(u64 x) { return __builtin_ctzll(x); }
 #else
 constexpr int trailing_zeros(u64 x) {
-    int count = 0;
-    for (; (x & 1) == 0; x >>= 1) ++count;
-    return count;
+  int count = 0;
+  for (; (x & 1) == 0; x >>= 1) ++count;
+  return count;
 }
 #endif
 
 // gcd(a, b) for every 64-bit a, b, by Stein's binary algorithm: at most 128
 // steps (method 3.1). Checked against Euclid's (unit tests).
 constexpr u64 gcd(u64 a, u64 b) {
-    if (a == 0 || b == 0) return a | b;
-    const int twos = trailing_zeros(a | b);
-    a >>= trailing_zeros(a);
-    b >>= trailing_zeros(b);
-    while (a != b) {
-        if (a > b) {
-            const u64 t = a;
-            a = b;
-            b = t;
-        }
-        b -= a;
-        b >>= trailing_zeros(b);
+  if (a == 0 || b == 0) return a | b;
+  const int twos = trailing_zeros(a | b);
+  a >>= trailing_zeros(a);
+  b >>= trailing_zeros(b);
+  while (a != b) {
+    if (a > b) {
+      const u64 t = a;
+      a = b;
+      b = t;
     }
-    return a << twos;
+    b -= a;
+    b >>= trailing_zeros(b);
+  }
+  return a << twos;
 }
 
 // ===== 2. Modular arithmetic: Montgomery form, inverses, primality =====
@@ -94,36 +94,36 @@ u64 sub_mod(u64 a, u64 b, u64 n) { return a >= b ? a - b : a - b + n; }
 
 // k a mod n for a in [0, n), 1 <= k < 32. Inlined, to unroll for a constant k.
 REPDIGIT_ALWAYS_INLINE u64 small_multiple(u64 a, unsigned k, u64 n) {
-    u64 result = a;
-    int top = 4;
-    while ((k >> top & 1) == 0) --top;
-    for (int bit = top - 1; bit >= 0; --bit) {
-        result = add_mod(result, result, n);
-        if (k >> bit & 1) result = add_mod(result, a, n);
-    }
-    return result;
+  u64 result = a;
+  int top = 4;
+  while ((k >> top & 1) == 0) --top;
+  for (int bit = top - 1; bit >= 0; --bit) {
+    result = add_mod(result, result, n);
+    if (k >> bit & 1) result = add_mod(result, a, n);
+  }
+  return result;
 }
 
 // Montgomery arithmetic modulo an odd n < 2^64, R = 2^64, residues in [0, n).
 struct Montgomery {
-    u64 n;      // the modulus
-    u64 n_inv;  // n^-1 mod 2^64
-    u64 r2;     // R^2 mod n, to bring numbers into Montgomery form
-    u64 one;    // R mod n, the Montgomery form of 1
+  u64 n;      // the modulus
+  u64 n_inv;  // n^-1 mod 2^64
+  u64 r2;     // R^2 mod n, to bring numbers into Montgomery form
+  u64 one;    // R mod n, the Montgomery form of 1
 };
 
 // n^-1 mod 2^64 for odd n: Newton's iteration doubles the 3 bits n has right.
 constexpr u64 inverse_mod_word(u64 n) {
-    u64 inverse = n;
-    for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;
-    return inverse;
+  u64 inverse = n;
+  for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;
+  return inverse;
 }
 
 // t * R^-1 mod n, for t < n * 2^64, with no 128-bit sum (method 6).
 u64 redc(const Montgomery& m, Wide t) {
-    const u64 q = t.lo * m.n_inv;
-    const u64 qn_hi = mul_wide(q, m.n).hi;
-    return t.hi >= qn_hi ? t.hi - qn_hi : t.hi - qn_hi + m.n;
+  const u64 q = t.lo * m.n_inv;
+  const u64 qn_hi = mul_wide(q, m.n).hi;
+  return t.hi >= qn_hi ? t.hi - qn_hi : t.hi - qn_hi + m.n;
 }
 
 // a * b * R^-1 mod n for a, b in [0, n): a "multiplication" in every cost below.
@@ -132,10 +132,10 @@ u64 mont_mul(const Montgomery& m, u64 a, u64 b) { return redc(m, mul_wide(a, b))
 // The context of an odd n: a remainder and six multiplications (method 6).
 // Checked against 128-bit remainders (unit tests).
 Montgomery montgomery(u64 n) {
-    const u64 r1 = (0 - n) % n;  // 2^64 mod n
-    Montgomery m = {n, inverse_mod_word(n), add_mod(r1, r1, n), r1};
-    for (int i = 0; i < 6; ++i) m.r2 = mont_mul(m, m.r2, m.r2);  // the form of 2^(2^(i + 1))
-    return m;
+  const u64 r1 = (0 - n) % n;  // 2^64 mod n
+  Montgomery m = {n, inverse_mod_word(n), add_mod(r1, r1, n), r1};
+  for (int i = 0; i < 6; ++i) m.r2 = mont_mul(m, m.r2, m.r2);  // the form of 2^(2^(i + 1))
+  return m;
 }
 
 // The number whose Montgomery form is a, for a in [0, n).
@@ -146,69 +146,69 @@ u64 to_mont(const Montgomery& m, u64 a) { return mont_mul(m, a % m.n, m.r2); }
 
 // x^e in Montgomery form, any 64-bit e: at most 128 multiplications.
 u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
-    u64 result = m.one;
-    for (; e != 0; e >>= 1) {
-        if (e & 1) result = mont_mul(m, result, x);
-        x = mont_mul(m, x, x);
-    }
-    return result;
+  u64 result = m.one;
+  for (; e != 0; e >>= 1) {
+    if (e & 1) result = mont_mul(m, result, x);
+    x = mont_mul(m, x, x);
+  }
+  return result;
 }
 
 // a^-1 mod n for 0 <= a < n, n >= 2, or 0 when gcd(a, n) != 1: extended Euclid
 // on magnitudes. At most 93 divisions (method 3.1).
 u64 inverse_mod(u64 a, u64 n) {
-    u64 r0 = n, r1 = a, s0 = 0, s1 = 1;
-    bool s1_positive = true;
-    while (r1 > 1) {
-        const u64 q = r0 / r1;
-        r0 -= q * r1;
-        s0 += q * s1;
-        std::swap(r0, r1);
-        std::swap(s0, s1);
-        s1_positive = !s1_positive;
-    }
-    if (r1 == 0) return 0;
-    return s1_positive ? s1 : n - s1;
+  u64 r0 = n, r1 = a, s0 = 0, s1 = 1;
+  bool s1_positive = true;
+  while (r1 > 1) {
+    const u64 q = r0 / r1;
+    r0 -= q * r1;
+    s0 += q * s1;
+    std::swap(r0, r1);
+    std::swap(s0, s1);
+    s1_positive = !s1_positive;
+  }
+  if (r1 == 0) return 0;
+  return s1_positive ? s1 : n - s1;
 }
 
 // The square root of n when n is a perfect square, else 0; every n < 2^64.
 u64 exact_sqrt(u64 n) {
-    u64 r = static_cast<u64>(std::sqrt(static_cast<double>(n)));
-    constexpr u64 largest_root = 0xffffffff;  // of any 64-bit square; its square fits
-    while (r > largest_root || r * r > n) --r;  // the double may round up by one or two
-    while (r < largest_root && (r + 1) * (r + 1) <= n) ++r;
-    return r * r == n ? r : 0;
+  u64 r = static_cast<u64>(std::sqrt(static_cast<double>(n)));
+  constexpr u64 largest_root = 0xffffffff;    // of any 64-bit square; its square fits
+  while (r > largest_root || r * r > n) --r;  // the double may round up by one or two
+  while (r < largest_root && (r + 1) * (r + 1) <= n) ++r;
+  return r * r == n ? r : 0;
 }
 
 // Whether n is prime, every n < 2^64: Miller-Rabin to bases that admit no strong
 // pseudoprime in range (method 3). Checked against a sieve (unit tests).
 bool is_prime(u64 n) {
-    if (n < 2 || n % 2 == 0) return n == 2;
-    static constexpr u64 bases[] = {2, 7, 61, 2, 325, 9375, 28178, 450775, 9780504, 1795265022};
-    const Montgomery m = montgomery(n);
-    const u64 minus_one = n - m.one;
-    const int s = trailing_zeros(n - 1);  // n - 1 = 2^s d with d odd
-    const u64 d = (n - 1) >> s;
-    const auto is_witness = [&](u64 a) {
-        if (a % n == 0) return false;  // only when n is the prime 7 or 61
-        u64 x = mont_pow(m, to_mont(m, a), d);
-        if (x == m.one || x == minus_one) return false;
-        for (int i = 1; i < s; ++i) {
-            x = mont_mul(m, x, x);
-            if (x == minus_one) return false;
-        }
-        return true;
-    };
-    const bool below_2_32 = n >> 32 == 0;
-    return std::none_of(bases + (below_2_32 ? 0 : 3), below_2_32 ? bases + 3 : std::end(bases), is_witness);
+  if (n < 2 || n % 2 == 0) return n == 2;
+  static constexpr u64 bases[] = {2, 7, 61, 2, 325, 9375, 28178, 450775, 9780504, 1795265022};
+  const Montgomery m = montgomery(n);
+  const u64 minus_one = n - m.one;
+  const int s = trailing_zeros(n - 1);  // n - 1 = 2^s d with d odd
+  const u64 d = (n - 1) >> s;
+  const auto is_witness = [&](u64 a) {
+    if (a % n == 0) return false;  // only when n is the prime 7 or 61
+    u64 x = mont_pow(m, to_mont(m, a), d);
+    if (x == m.one || x == minus_one) return false;
+    for (int i = 1; i < s; ++i) {
+      x = mont_mul(m, x, x);
+      if (x == minus_one) return false;
+    }
+    return true;
+  };
+  const bool below_2_32 = n >> 32 == 0;
+  return std::none_of(bases + (below_2_32 ? 0 : 3), below_2_32 ? bases + 3 : std::end(bases), is_witness);
 }
 
 // ===== 3. Factoring without curves: Pollard's rho and Lehman's method =====
 
 // What rho and ECM may spend on one split (method 3.1); tests set both to 0.
 struct FactoringBounds {
-    u64 rho_steps;
-    int ecm_rounds;
+  u64 rho_steps;
+  int ecm_rounds;
 };
 constexpr FactoringBounds default_bounds = {u64{1} << 18, 100};
 
@@ -216,64 +216,64 @@ constexpr FactoringBounds default_bounds = {u64{1} << 18, 100};
 // step_limit steps: Brent's rho, about sqrt(p) steps for the least prime p
 // (method 3, 3.1). Checked by the unit tests.
 u64 rho_factor(u64 n, u64 step_limit = default_bounds.rho_steps) {
-    constexpr u64 batch = 128;
-    const Montgomery m = montgomery(n);
-    u64 steps = 0;
-    for (u64 c = 1; steps < step_limit; ++c) {
-        const u64 c_mont = to_mont(m, c);
-        const auto step = [&](u64 x) { return add_mod(mont_mul(m, x, x), c_mont, n); };
-        u64 x = 0, y = m.one, saved = y, product = m.one, g = 1;
-        for (u64 r = 1; g == 1 && steps + 2 * r <= step_limit; steps += 2 * r, r *= 2) {
-            x = y;
-            for (u64 i = 0; i < r; ++i) y = step(y);
-            for (u64 done = 0; done < r && g == 1; done += batch) {
-                saved = y;
-                for (u64 i = 0; i < std::min(batch, r - done); ++i) {
-                    y = step(y);
-                    product = mont_mul(m, product, sub_mod(x, y, n));
-                }
-                g = gcd(product, n);
-            }
+  constexpr u64 batch = 128;
+  const Montgomery m = montgomery(n);
+  u64 steps = 0;
+  for (u64 c = 1; steps < step_limit; ++c) {
+    const u64 c_mont = to_mont(m, c);
+    const auto step = [&](u64 x) { return add_mod(mont_mul(m, x, x), c_mont, n); };
+    u64 x = 0, y = m.one, saved = y, product = m.one, g = 1;
+    for (u64 r = 1; g == 1 && steps + 2 * r <= step_limit; steps += 2 * r, r *= 2) {
+      x = y;
+      for (u64 i = 0; i < r; ++i) y = step(y);
+      for (u64 done = 0; done < r && g == 1; done += batch) {
+        saved = y;
+        for (u64 i = 0; i < std::min(batch, r - done); ++i) {
+          y = step(y);
+          product = mont_mul(m, product, sub_mod(x, y, n));
         }
-        if (g == n) {  // the batch again, step by step, to find each prime's meeting
-            do {
-                saved = step(saved);
-                g = gcd(sub_mod(x, saved, n), n);
-            } while (g == 1);
-        }
-        if (g != 1 && g != n) return g;
+        g = gcd(product, n);
+      }
     }
-    return 0;
+    if (g == n) {  // the batch again, step by step, to find each prime's meeting
+      do {
+        saved = step(saved);
+        g = gcd(sub_mod(x, saved, n), n);
+      } while (g == 1);
+    }
+    if (g != 1 && g != n) return g;
+  }
+  return 0;
 }
 
 // A proper factor of every odd composite n < 2^64 (0 for a prime), by Lehman's
 // method: at most 1.5 t + 7 values of a and t / 2 divisions, t = n^(1/3) (method
 // 3.1). Checked on every odd n below 2^17 and the slowest shapes (unit tests).
 u64 lehman_factor(u64 n) {
-    constexpr u64 largest_cube_root = 2642245;  // of any 64-bit number
-    u64 t = static_cast<u64>(std::cbrt(static_cast<double>(n)));
-    while (t > largest_cube_root || t * t * t > n) --t;  // the double may be off by one or two
-    while (t < largest_cube_root && (t + 1) * (t + 1) * (t + 1) <= n) ++t;
-    for (u64 d = 3; d <= t; d += 2) {
-        if (n % d == 0) return d;
+  constexpr u64 largest_cube_root = 2642245;  // of any 64-bit number
+  u64 t = static_cast<u64>(std::cbrt(static_cast<double>(n)));
+  while (t > largest_cube_root || t * t * t > n) --t;  // the double may be off by one or two
+  while (t < largest_cube_root && (t + 1) * (t + 1) * (t + 1) <= n) ++t;
+  for (u64 d = 3; d <= t; d += 2) {
+    if (n % d == 0) return d;
+  }
+  u64 squares = 0;  // bit r set when r is a square modulo 64
+  for (u64 i = 0; i < 32; ++i) squares |= u64{1} << (i * i % 64);
+  const u64 largest_difference = (t + 2) * (t + 2);
+  for (u64 k = 1; k <= t + 1; ++k) {
+    const Wide four_kn = mul_wide(4 * k, n);  // below 2^88
+    u64 a = static_cast<u64>(std::sqrt(static_cast<double>(4 * k) * static_cast<double>(n)));
+    while (wide_less(mul_wide(a, a), four_kn)) ++a;
+    while (!wide_less(mul_wide(a - 1, a - 1), four_kn)) --a;  // now a = ceil(sqrt(4kn))
+    // a^2 - 4kn < 2a + 1 < 2^46: exact modulo 2^64.
+    for (u64 difference = a * a - 4 * k * n; difference <= largest_difference; difference += 2 * a + 1, ++a) {
+      if ((squares >> (difference % 64) & 1) == 0) continue;
+      const u64 b = exact_sqrt(difference);
+      const u64 g = b * b == difference ? gcd(a + b, n) : 1;
+      if (g != 1 && g != n) return g;  // always so for n > 15
     }
-    u64 squares = 0;  // bit r set when r is a square modulo 64
-    for (u64 i = 0; i < 32; ++i) squares |= u64{1} << (i * i % 64);
-    const u64 largest_difference = (t + 2) * (t + 2);
-    for (u64 k = 1; k <= t + 1; ++k) {
-        const Wide four_kn = mul_wide(4 * k, n);  // below 2^88
-        u64 a = static_cast<u64>(std::sqrt(static_cast<double>(4 * k) * static_cast<double>(n)));
-        while (wide_less(mul_wide(a, a), four_kn)) ++a;
-        while (!wide_less(mul_wide(a - 1, a - 1), four_kn)) --a;  // now a = ceil(sqrt(4kn))
-        // a^2 - 4kn < 2a + 1 < 2^46: exact modulo 2^64.
-        for (u64 difference = a * a - 4 * k * n; difference <= largest_difference; difference += 2 * a + 1, ++a) {
-            if ((squares >> (difference % 64) & 1) == 0) continue;
-            const u64 b = exact_sqrt(difference);
-            const u64 g = b * b == difference ? gcd(a + b, n) : 1;
-            if (g != 1 && g != n) return g;  // always so for n > 15
-        }
-    }
-    return 0;  // for a prime; not reached for an odd composite n
+  }
+  return 0;  // for a prime; not reached for an odd composite n
 }
 
 // ===== 4. The curves: the elliptic curve method =====
@@ -282,54 +282,54 @@ u64 lehman_factor(u64 n) {
 // A point X / Z of B y^2 = x^3 + A x^2 + x modulo an odd n < 2^64. The curve
 // routines hold for every such n.
 struct XZ {
-    u64 x;
-    u64 z;
+  u64 x;
+  u64 z;
 };
 
 // 2P, with a24 = (A + 2) / 4 a fraction (method 4.3). Seven multiplications.
 XZ x_double(const Montgomery& m, XZ p, XZ a24) {
-    const u64 s = add_mod(p.x, p.z, m.n), d = sub_mod(p.x, p.z, m.n);
-    const u64 s2 = mont_mul(m, s, s), d2 = mont_mul(m, d, d);
-    const u64 t = sub_mod(s2, d2, m.n);
-    return {mont_mul(m, a24.z, mont_mul(m, s2, d2)),
-            mont_mul(m, t, add_mod(mont_mul(m, a24.z, d2), mont_mul(m, a24.x, t), m.n))};
+  const u64 s = add_mod(p.x, p.z, m.n), d = sub_mod(p.x, p.z, m.n);
+  const u64 s2 = mont_mul(m, s, s), d2 = mont_mul(m, d, d);
+  const u64 t = sub_mod(s2, d2, m.n);
+  return {mont_mul(m, a24.z, mont_mul(m, s2, d2)),
+          mont_mul(m, t, add_mod(mont_mul(m, a24.z, d2), mont_mul(m, a24.x, t), m.n))};
 }
 
 // P + Q from P - Q. Six multiplications. Inlined (stage 2 cost 1% more).
 REPDIGIT_ALWAYS_INLINE XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
-    const u64 u = mont_mul(m, sub_mod(p.x, p.z, m.n), add_mod(q.x, q.z, m.n));
-    const u64 v = mont_mul(m, add_mod(p.x, p.z, m.n), sub_mod(q.x, q.z, m.n));
-    const u64 plus = add_mod(u, v, m.n), minus = sub_mod(u, v, m.n);
-    return {mont_mul(m, difference.z, mont_mul(m, plus, plus)), mont_mul(m, difference.x, mont_mul(m, minus, minus))};
+  const u64 u = mont_mul(m, sub_mod(p.x, p.z, m.n), add_mod(q.x, q.z, m.n));
+  const u64 v = mont_mul(m, add_mod(p.x, p.z, m.n), sub_mod(q.x, q.z, m.n));
+  const u64 plus = add_mod(u, v, m.n), minus = sub_mod(u, v, m.n);
+  return {mont_mul(m, difference.z, mont_mul(m, plus, plus)), mont_mul(m, difference.x, mont_mul(m, minus, minus))};
 }
 
 // A point of the Edwards form (B = A + 2) in extended coordinates (method 4.2).
 struct Extended {
-    u64 x, y, z, t;
+  u64 x, y, z, t;
 };
 
 // 2P: seven multiplications, one more for T.
 REPDIGIT_ALWAYS_INLINE Extended edwards_double(const Montgomery& m, const Extended& p, bool with_t) {
-    const u64 n = m.n;
-    const u64 a = mont_mul(m, p.x, p.x), b = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
-    const u64 x_plus_y = add_mod(p.x, p.y, n), g = add_mod(a, b, n), h = sub_mod(a, b, n);
-    const u64 e = sub_mod(mont_mul(m, x_plus_y, x_plus_y), g, n), f = sub_mod(g, add_mod(zz, zz, n), n);  // e = 2XY
-    return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
+  const u64 n = m.n;
+  const u64 a = mont_mul(m, p.x, p.x), b = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
+  const u64 x_plus_y = add_mod(p.x, p.y, n), g = add_mod(a, b, n), h = sub_mod(a, b, n);
+  const u64 e = sub_mod(mont_mul(m, x_plus_y, x_plus_y), g, n), f = sub_mod(g, add_mod(zz, zz, n), n);  // e = 2XY
+  return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
 }
 
 // P + Q for P != Q, without d (method 4.2): eight multiplications, one more for T.
 REPDIGIT_ALWAYS_INLINE Extended edwards_add(const Montgomery& m, const Extended& p, const Extended& q, bool with_t) {
-    const u64 n = m.n;
-    const u64 a = mont_mul(m, p.x, q.x), b = mont_mul(m, p.y, q.y);
-    const u64 c = mont_mul(m, p.z, q.t), d = mont_mul(m, p.t, q.z);
-    const u64 e = add_mod(d, c, n), h = sub_mod(d, c, n), g = add_mod(b, a, n);
-    const u64 f = add_mod(sub_mod(mont_mul(m, sub_mod(p.x, p.y, n), add_mod(q.x, q.y, n)), a, n), b, n);
-    return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
+  const u64 n = m.n;
+  const u64 a = mont_mul(m, p.x, q.x), b = mont_mul(m, p.y, q.y);
+  const u64 c = mont_mul(m, p.z, q.t), d = mont_mul(m, p.t, q.z);
+  const u64 e = add_mod(d, c, n), h = sub_mod(d, c, n), g = add_mod(b, a, n);
+  const u64 f = add_mod(sub_mod(mont_mul(m, sub_mod(p.x, p.y, n), add_mod(q.x, q.y, n)), a, n), b, n);
+  return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
 }
 
 // -P = (-x, y).
 Extended edwards_negate(const Montgomery& m, const Extended& p) {
-    return {sub_mod(0, p.x, m.n), p.y, p.z, sub_mod(0, p.t, m.n)};
+  return {sub_mod(0, p.x, m.n), p.y, p.z, sub_mod(0, p.t, m.n)};
 }
 
 // ECM's bounds B1 and B2 (method 4, 5).
@@ -341,16 +341,16 @@ constexpr u64 giant_step = 210;
 constexpr u64 trial_limit = 10000;
 constexpr u64 sieve_limit = std::max(ecm_b2 + giant_step, trial_limit);
 struct Sieve {
-    bool composite[sieve_limit + 1];
+  bool composite[sieve_limit + 1];
 };
 constexpr Sieve sieve() {
-    Sieve s = {};
-    s.composite[0] = s.composite[1] = true;
-    for (u64 p = 2; p * p <= sieve_limit; ++p) {
-        if (s.composite[p]) continue;
-        for (u64 multiple = p * p; multiple <= sieve_limit; multiple += p) s.composite[multiple] = true;
-    }
-    return s;
+  Sieve s = {};
+  s.composite[0] = s.composite[1] = true;
+  for (u64 p = 2; p * p <= sieve_limit; ++p) {
+    if (s.composite[p]) continue;
+    for (u64 multiple = p * p; multiple <= sieve_limit; multiple += p) s.composite[multiple] = true;
+  }
+  return s;
 }
 constexpr Sieve small_sieve = sieve();
 
@@ -360,58 +360,58 @@ constexpr bool is_small_prime(u64 p) { return !small_sieve.composite[p]; }
 // The stage-1 multiplier: the largest power at most B1 of each prime up to B1,
 // 354 bits.
 struct StageOneMultiplier {
-    u64 word[ecm_b1 / 40 + 2];
-    int words;
-    int bits;
+  u64 word[ecm_b1 / 40 + 2];
+  int words;
+  int bits;
 };
 constexpr StageOneMultiplier stage_one_multiplier() {
-    StageOneMultiplier k = {{1}, 1, 0};
-    for (u64 p = 2; p <= ecm_b1; ++p) {
-        if (!is_small_prime(p)) continue;
-        u64 power = p;
-        while (power * p <= ecm_b1) power *= p;
-        u64 carry = 0;
-        for (int i = 0; i < k.words; ++i) {
-            const Wide product = mul_wide(k.word[i], power);  // hi < power <= B1: hi + 1 fits
-            k.word[i] = product.lo + carry;
-            carry = product.hi + (k.word[i] < carry);
-        }
-        if (carry != 0) k.word[k.words++] = carry;
+  StageOneMultiplier k = {{1}, 1, 0};
+  for (u64 p = 2; p <= ecm_b1; ++p) {
+    if (!is_small_prime(p)) continue;
+    u64 power = p;
+    while (power * p <= ecm_b1) power *= p;
+    u64 carry = 0;
+    for (int i = 0; i < k.words; ++i) {
+      const Wide product = mul_wide(k.word[i], power);  // hi < power <= B1: hi + 1 fits
+      k.word[i] = product.lo + carry;
+      carry = product.hi + (k.word[i] < carry);
     }
-    k.bits = 64 * (k.words - 1);
-    for (u64 top = k.word[k.words - 1]; top != 0; top >>= 1) ++k.bits;
-    return k;
+    if (carry != 0) k.word[k.words++] = carry;
+  }
+  k.bits = 64 * (k.words - 1);
+  for (u64 top = k.word[k.words - 1]; top != 0; top >>= 1) ++k.bits;
+  return k;
 }
 
 // Bit i of the multiplier k, 0 past its top.
 constexpr int multiplier_bit(const StageOneMultiplier& k, int i) {
-    return i < k.bits ? static_cast<int>(k.word[i / 64] >> (i % 64) & 1) : 0;
+  return i < k.bits ? static_cast<int>(k.word[i / 64] >> (i % 64) & 1) : 0;
 }
 
 // The multiplier in signed digits of width 6 (wNAF, method 4.2): 352, 51 of them nonzero.
 constexpr int chain_width = 6;
 constexpr int chain_odd_multiples = 1 << (chain_width - 2);  // P, 3P, ..., (2^(w-1) - 1)P
 struct StageOneChain {
-    signed char digit[64 * (ecm_b1 / 40 + 2) + 1];
-    int length;
+  signed char digit[64 * (ecm_b1 / 40 + 2) + 1];
+  int length;
 };
 constexpr StageOneChain stage_one_chain() {
-    constexpr StageOneMultiplier k = stage_one_multiplier();
-    StageOneChain chain = {{}, 0};
-    for (int i = 0, carry = 0; i < k.bits || carry != 0;) {
-        if ((multiplier_bit(k, i) + carry) % 2 == 0) {  // a digit 0; 1 + 1 carries on
-            carry = multiplier_bit(k, i++);
-            continue;
-        }
-        int d = carry;  // the next w bits and the carry, odd: k's rest is d + 2^w more
-        for (int j = 0; j < chain_width; ++j) d += multiplier_bit(k, i + j) << j;
-        if (d >= 1 << (chain_width - 1)) d -= 1 << chain_width;
-        carry = d < 0;
-        chain.digit[i] = static_cast<signed char>(d);
-        chain.length = i + 1;
-        i += chain_width;
+  constexpr StageOneMultiplier k = stage_one_multiplier();
+  StageOneChain chain = {{}, 0};
+  for (int i = 0, carry = 0; i < k.bits || carry != 0;) {
+    if ((multiplier_bit(k, i) + carry) % 2 == 0) {  // a digit 0; 1 + 1 carries on
+      carry = multiplier_bit(k, i++);
+      continue;
     }
-    return chain;
+    int d = carry;  // the next w bits and the carry, odd: k's rest is d + 2^w more
+    for (int j = 0; j < chain_width; ++j) d += multiplier_bit(k, i + j) << j;
+    if (d >= 1 << (chain_width - 1)) d -= 1 << chain_width;
+    carry = d < 0;
+    chain.digit[i] = static_cast<signed char>(d);
+    chain.length = i + 1;
+    i += chain_width;
+  }
+  return chain;
 }
 
 // Whether q is a prime that stage 2 must cover: B1 < q <= B2.
@@ -423,26 +423,26 @@ constexpr int baby_count = 24;
 constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step;
 static_assert(giant_count <= 256, "giant indexes are bytes");
 struct StageTwoPlan {
-    u64 baby[baby_count];
-    unsigned char pair_giant[giant_count * baby_count], pair_baby[giant_count * baby_count];
-    int pair_count;
+  u64 baby[baby_count];
+  unsigned char pair_giant[giant_count * baby_count], pair_baby[giant_count * baby_count];
+  int pair_count;
 };
 constexpr StageTwoPlan stage_two_plan() {
-    StageTwoPlan plan = {{}, {}, {}, 0};
-    int b = 0;
-    for (u64 j = 1; j < giant_step / 2; j += 2) {
-        if (gcd(j, giant_step) == 1) plan.baby[b++] = j;
+  StageTwoPlan plan = {{}, {}, {}, 0};
+  int b = 0;
+  for (u64 j = 1; j < giant_step / 2; j += 2) {
+    if (gcd(j, giant_step) == 1) plan.baby[b++] = j;
+  }
+  for (u64 g = 1; g <= giant_count; ++g) {
+    for (int i = 0; i < baby_count; ++i) {
+      const u64 below = g * giant_step - plan.baby[i], above = g * giant_step + plan.baby[i];
+      if (is_stage_two_prime(below) || is_stage_two_prime(above)) {
+        plan.pair_giant[plan.pair_count] = static_cast<unsigned char>(g - 1);
+        plan.pair_baby[plan.pair_count++] = static_cast<unsigned char>(i);
+      }
     }
-    for (u64 g = 1; g <= giant_count; ++g) {
-        for (int i = 0; i < baby_count; ++i) {
-            const u64 below = g * giant_step - plan.baby[i], above = g * giant_step + plan.baby[i];
-            if (is_stage_two_prime(below) || is_stage_two_prime(above)) {
-                plan.pair_giant[plan.pair_count] = static_cast<unsigned char>(g - 1);
-                plan.pair_baby[plan.pair_count++] = static_cast<unsigned char>(i);
-            }
-        }
-    }
-    return plan;
+  }
+  return plan;
 }
 
 // Curves run side by side: the processor overlaps their multiplications.
@@ -451,163 +451,163 @@ constexpr int curves_at_once = 2;
 // Brings count points to z = 1 with one inverse (method 4.3) and returns 1, or
 // returns the z's product if it is not prime to n. 3 multiplications a point.
 u64 normalize(const Montgomery& m, XZ* points, int count) {
-    constexpr int lanes = 4;
-    u64 prefix[curves_at_once * (baby_count + giant_count)];
-    u64 running[lanes];
-    for (u64& r : running) r = m.one;
-    for (int i = 0; i < count; ++i) {
-        prefix[i] = running[i % lanes];
-        running[i % lanes] = mont_mul(m, running[i % lanes], points[i].z);
-    }
-    u64 inverse[lanes], all = m.one;  // the lanes' products by the same trick
-    for (int l = 0; l < lanes; ++l) {
-        inverse[l] = all;
-        all = mont_mul(m, all, running[l]);
-    }
-    const u64 product = from_mont(m, all), product_inverse = inverse_mod(product, m.n);
-    if (product_inverse == 0) return product;
-    u64 all_inverse = to_mont(m, product_inverse);
-    for (int l = lanes - 1; l >= 0; --l) {
-        inverse[l] = mont_mul(m, all_inverse, inverse[l]);
-        all_inverse = mont_mul(m, all_inverse, running[l]);
-    }
-    for (int i = count - 1; i >= 0; --i) {  // inverse[l]: of the lane's z up to i
-        u64& lane_inverse = inverse[i % lanes];
-        const u64 z_inverse = mont_mul(m, lane_inverse, prefix[i]);
-        lane_inverse = mont_mul(m, lane_inverse, points[i].z);
-        points[i].x = mont_mul(m, points[i].x, z_inverse);
-    }
-    return 1;
+  constexpr int lanes = 4;
+  u64 prefix[curves_at_once * (baby_count + giant_count)];
+  u64 running[lanes];
+  for (u64& r : running) r = m.one;
+  for (int i = 0; i < count; ++i) {
+    prefix[i] = running[i % lanes];
+    running[i % lanes] = mont_mul(m, running[i % lanes], points[i].z);
+  }
+  u64 inverse[lanes], all = m.one;  // the lanes' products by the same trick
+  for (int l = 0; l < lanes; ++l) {
+    inverse[l] = all;
+    all = mont_mul(m, all, running[l]);
+  }
+  const u64 product = from_mont(m, all), product_inverse = inverse_mod(product, m.n);
+  if (product_inverse == 0) return product;
+  u64 all_inverse = to_mont(m, product_inverse);
+  for (int l = lanes - 1; l >= 0; --l) {
+    inverse[l] = mont_mul(m, all_inverse, inverse[l]);
+    all_inverse = mont_mul(m, all_inverse, running[l]);
+  }
+  for (int i = count - 1; i >= 0; --i) {  // inverse[l]: of the lane's z up to i
+    u64& lane_inverse = inverse[i % lanes];
+    const u64 z_inverse = mont_mul(m, lane_inverse, prefix[i]);
+    lane_inverse = mont_mul(m, lane_inverse, points[i].z);
+    points[i].x = mont_mul(m, points[i].x, z_inverse);
+  }
+  return 1;
 }
 
 // The stage-1 multiple of start[c], by the signed digits on the Edwards form, as
 // Montgomery points (method 4.2). 3050 multiplications a curve. Checked: unit tests.
 void stage_one(const Montgomery& m, const Extended* start, XZ* result) {
-    constexpr StageOneChain chain = stage_one_chain();
-    Extended odd[curves_at_once][chain_odd_multiples], q[curves_at_once];
-    for (int c = 0; c < curves_at_once; ++c) {
-        odd[c][0] = start[c];
-        const Extended twice = edwards_double(m, start[c], true);
-        for (int j = 1; j < chain_odd_multiples; ++j) odd[c][j] = edwards_add(m, odd[c][j - 1], twice, true);
-        q[c] = odd[c][chain.digit[chain.length - 1] / 2];
-    }
-    for (int i = chain.length - 2; i >= 0; --i) {
-        const int d = chain.digit[i];
-        REPDIGIT_UNROLL  // the curves' steps interleave in registers
+  constexpr StageOneChain chain = stage_one_chain();
+  Extended odd[curves_at_once][chain_odd_multiples], q[curves_at_once];
+  for (int c = 0; c < curves_at_once; ++c) {
+    odd[c][0] = start[c];
+    const Extended twice = edwards_double(m, start[c], true);
+    for (int j = 1; j < chain_odd_multiples; ++j) odd[c][j] = edwards_add(m, odd[c][j - 1], twice, true);
+    q[c] = odd[c][chain.digit[chain.length - 1] / 2];
+  }
+  for (int i = chain.length - 2; i >= 0; --i) {
+    const int d = chain.digit[i];
+    REPDIGIT_UNROLL  // the curves' steps interleave in registers
         for (int c = 0; c < curves_at_once; ++c) {
-            q[c] = edwards_double(m, q[c], d != 0);
-            if (d != 0) q[c] = edwards_add(m, q[c], d > 0 ? odd[c][d / 2] : edwards_negate(m, odd[c][-d / 2]), false);
-        }
+      q[c] = edwards_double(m, q[c], d != 0);
+      if (d != 0) q[c] = edwards_add(m, q[c], d > 0 ? odd[c][d / 2] : edwards_negate(m, odd[c][-d / 2]), false);
     }
-    for (int c = 0; c < curves_at_once; ++c) result[c] = {add_mod(q[c].z, q[c].y, m.n), sub_mod(q[c].z, q[c].y, m.n)};
+  }
+  for (int c = 0; c < curves_at_once; ++c) result[c] = {add_mod(q[c].z, q[c].y, m.n), sub_mod(q[c].z, q[c].y, m.n)};
 }
 
 // Stage 2 from q[c] (method 4.3): product[2c], product[2c + 1], the products over
 // alternate planned pairs, or curve c's z product and 1. 1682 multiplications a
 // curve. Checked against PARI/GP (unit tests).
 void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
-    constexpr StageTwoPlan plan = stage_two_plan();
-    static_assert(plan.pair_count % 2 == 0, "the pairs are taken two at a time");
-    constexpr int per_curve = baby_count + giant_count;
-    XZ points[curves_at_once * per_curve];  // curve c's from c * per_curve on
-    XZ four[curves_at_once], six[curves_at_once], chain[curves_at_once][2], behind[curves_at_once][2];
+  constexpr StageTwoPlan plan = stage_two_plan();
+  static_assert(plan.pair_count % 2 == 0, "the pairs are taken two at a time");
+  constexpr int per_curve = baby_count + giant_count;
+  XZ points[curves_at_once * per_curve];  // curve c's from c * per_curve on
+  XZ four[curves_at_once], six[curves_at_once], chain[curves_at_once][2], behind[curves_at_once][2];
+  for (int c = 0; c < curves_at_once; ++c) {
+    const XZ q2 = x_double(m, q[c], a24[c]), q3 = x_add(m, q2, q[c], q[c]);
+    four[c] = x_double(m, q2, a24[c]);
+    six[c] = x_double(m, q3, a24[c]);
+    chain[c][0] = q[c];
+    behind[c][0] = x_add(m, q3, q2, q[c]);  // 5q, whose x is that of (1 - 6)q
+    chain[c][1] = behind[c][0];
+    behind[c][1] = q[c];  // (5 - 6)q
+  }
+  for (u64 j = 1, b = 0;; j += 6) {  // babies 1, 7, 13, ... and 5, 11, 17, ...
+    for (int k = 0; k < 2; ++k) {
+      if (b < baby_count && plan.baby[b] == j + 4 * k) {
+        for (int c = 0; c < curves_at_once; ++c) points[c * per_curve + b] = chain[c][k];
+        ++b;
+      }
+    }
+    if (j + 6 > giant_step / 2) break;
     for (int c = 0; c < curves_at_once; ++c) {
-        const XZ q2 = x_double(m, q[c], a24[c]), q3 = x_add(m, q2, q[c], q[c]);
-        four[c] = x_double(m, q2, a24[c]);
-        six[c] = x_double(m, q3, a24[c]);
-        chain[c][0] = q[c];
-        behind[c][0] = x_add(m, q3, q2, q[c]);  // 5q, whose x is that of (1 - 6)q
-        chain[c][1] = behind[c][0];
-        behind[c][1] = q[c];  // (5 - 6)q
+      for (int k = 0; k < 2; ++k) {
+        const XZ next = x_add(m, chain[c][k], six[c], behind[c][k]);
+        behind[c][k] = chain[c][k];
+        chain[c][k] = next;
+      }
     }
-    for (u64 j = 1, b = 0;; j += 6) {  // babies 1, 7, 13, ... and 5, 11, 17, ...
-        for (int k = 0; k < 2; ++k) {
-            if (b < baby_count && plan.baby[b] == j + 4 * k) {
-                for (int c = 0; c < curves_at_once; ++c) points[c * per_curve + b] = chain[c][k];
-                ++b;
-            }
-        }
-        if (j + 6 > giant_step / 2) break;
-        for (int c = 0; c < curves_at_once; ++c) {
-            for (int k = 0; k < 2; ++k) {
-                const XZ next = x_add(m, chain[c][k], six[c], behind[c][k]);
-                behind[c][k] = chain[c][k];
-                chain[c][k] = next;
-            }
-        }
-    }
+  }
+  for (int c = 0; c < curves_at_once; ++c) {
+    XZ* giants = points + c * per_curve + baby_count;
+    giants[0] = x_add(m, chain[c][0], chain[c][1], four[c]);  // 103q + 107q
+    if (giant_count > 1) giants[1] = x_double(m, giants[0], a24[c]);
+  }
+  for (u64 g = 2; g < giant_count; ++g) {
     for (int c = 0; c < curves_at_once; ++c) {
-        XZ* giants = points + c * per_curve + baby_count;
-        giants[0] = x_add(m, chain[c][0], chain[c][1], four[c]);  // 103q + 107q
-        if (giant_count > 1) giants[1] = x_double(m, giants[0], a24[c]);
+      XZ* giants = points + c * per_curve + baby_count;
+      giants[g] = x_add(m, giants[g - 1], giants[0], giants[g - 2]);
     }
-    for (u64 g = 2; g < giant_count; ++g) {
+  }
+  // Each curve's own z product, so that a gcd of n means one curve caught all.
+  if (normalize(m, points, curves_at_once * per_curve) != 1) {
+    for (int c = 0; c < curves_at_once; ++c) {
+      product[2 * c] = normalize(m, points + c * per_curve, per_curve);
+      product[2 * c + 1] = 1;
+    }
+    return;
+  }
+  u64 running[2 * curves_at_once];  // two a curve, so that multiplications do not wait
+  for (u64& r : running) r = m.one;
+  const auto term = [&](int c, int i) {
+    const XZ* own = points + c * per_curve;
+    return sub_mod(own[baby_count + plan.pair_giant[i]].x, own[plan.pair_baby[i]].x, m.n);
+  };
+  for (int i = 0; i < plan.pair_count; i += 2) {
+    REPDIGIT_UNROLL  // as in stage 1
         for (int c = 0; c < curves_at_once; ++c) {
-            XZ* giants = points + c * per_curve + baby_count;
-            giants[g] = x_add(m, giants[g - 1], giants[0], giants[g - 2]);
-        }
+      running[2 * c] = mont_mul(m, running[2 * c], term(c, i));
+      running[2 * c + 1] = mont_mul(m, running[2 * c + 1], term(c, i + 1));
     }
-    // Each curve's own z product, so that a gcd of n means one curve caught all.
-    if (normalize(m, points, curves_at_once * per_curve) != 1) {
-        for (int c = 0; c < curves_at_once; ++c) {
-            product[2 * c] = normalize(m, points + c * per_curve, per_curve);
-            product[2 * c + 1] = 1;
-        }
-        return;
-    }
-    u64 running[2 * curves_at_once];  // two a curve, so that multiplications do not wait
-    for (u64& r : running) r = m.one;
-    const auto term = [&](int c, int i) {
-        const XZ* own = points + c * per_curve;
-        return sub_mod(own[baby_count + plan.pair_giant[i]].x, own[plan.pair_baby[i]].x, m.n);
-    };
-    for (int i = 0; i < plan.pair_count; i += 2) {
-        REPDIGIT_UNROLL  // as in stage 1
-        for (int c = 0; c < curves_at_once; ++c) {
-            running[2 * c] = mont_mul(m, running[2 * c], term(c, i));
-            running[2 * c + 1] = mont_mul(m, running[2 * c + 1], term(c, i + 1));
-        }
-    }
-    std::copy(std::begin(running), std::end(running), product);  // forms suffice: R is a unit
+  }
+  std::copy(std::begin(running), std::end(running), product);  // forms suffice: R is a unit
 }
 
 // A point of y^2 = x^3 - 12x, Jacobian coordinates (method 4.1). Checked against
 // affine arithmetic (unit tests).
 struct Jacobian {
-    u64 x, y, z;
+  u64 x, y, z;
 };
 
 // 2P (Bernstein and Lange's doubling, a = -12). Nine multiplications.
 Jacobian parameter_double(const Montgomery& m, Jacobian p) {
-    const u64 n = m.n;
-    const u64 xx = mont_mul(m, p.x, p.x), yy = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
-    const u64 yyyy = mont_mul(m, yy, yy), x_plus_yy = add_mod(p.x, yy, n);
-    const u64 s = small_multiple(sub_mod(mont_mul(m, x_plus_yy, x_plus_yy), add_mod(xx, yyyy, n), n), 2, n);
-    const u64 slope = sub_mod(small_multiple(xx, 3, n), small_multiple(mont_mul(m, zz, zz), 12, n), n);
-    const u64 x3 = sub_mod(mont_mul(m, slope, slope), small_multiple(s, 2, n), n);
-    const u64 y_plus_z = add_mod(p.y, p.z, n);
-    return {x3, sub_mod(mont_mul(m, slope, sub_mod(s, x3, n)), small_multiple(yyyy, 8, n), n),
-            sub_mod(mont_mul(m, y_plus_z, y_plus_z), add_mod(yy, zz, n), n)};
+  const u64 n = m.n;
+  const u64 xx = mont_mul(m, p.x, p.x), yy = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
+  const u64 yyyy = mont_mul(m, yy, yy), x_plus_yy = add_mod(p.x, yy, n);
+  const u64 s = small_multiple(sub_mod(mont_mul(m, x_plus_yy, x_plus_yy), add_mod(xx, yyyy, n), n), 2, n);
+  const u64 slope = sub_mod(small_multiple(xx, 3, n), small_multiple(mont_mul(m, zz, zz), 12, n), n);
+  const u64 x3 = sub_mod(mont_mul(m, slope, slope), small_multiple(s, 2, n), n);
+  const u64 y_plus_z = add_mod(p.y, p.z, n);
+  return {x3, sub_mod(mont_mul(m, slope, sub_mod(s, x3, n)), small_multiple(yyyy, 8, n), n),
+          sub_mod(mont_mul(m, y_plus_z, y_plus_z), add_mod(yy, zz, n), n)};
 }
 
 // P + G (Bernstein and Lange's mixed addition). Nine multiplications.
 Jacobian parameter_add_generator(const Montgomery& m, Jacobian p) {
-    const u64 n = m.n;
-    const u64 zz = mont_mul(m, p.z, p.z);
-    const u64 h = sub_mod(sub_mod(0, small_multiple(zz, 2, n), n), p.x, n), hh = mont_mul(m, h, h);  // -2 Z^2 - X
-    const u64 i = small_multiple(hh, 4, n), j = mont_mul(m, h, i), v = mont_mul(m, p.x, i);
-    const u64 r = small_multiple(sub_mod(small_multiple(mont_mul(m, p.z, zz), 4, n), p.y, n), 2, n);  // 2 (4 Z^3 - Y)
-    const u64 x3 = sub_mod(mont_mul(m, r, r), add_mod(j, small_multiple(v, 2, n), n), n);
-    const u64 z_plus_h = add_mod(p.z, h, n);
-    return {x3, sub_mod(mont_mul(m, r, sub_mod(v, x3, n)), small_multiple(mont_mul(m, p.y, j), 2, n), n),
-            sub_mod(mont_mul(m, z_plus_h, z_plus_h), add_mod(zz, hh, n), n)};
+  const u64 n = m.n;
+  const u64 zz = mont_mul(m, p.z, p.z);
+  const u64 h = sub_mod(sub_mod(0, small_multiple(zz, 2, n), n), p.x, n), hh = mont_mul(m, h, h);  // -2 Z^2 - X
+  const u64 i = small_multiple(hh, 4, n), j = mont_mul(m, h, i), v = mont_mul(m, p.x, i);
+  const u64 r = small_multiple(sub_mod(small_multiple(mont_mul(m, p.z, zz), 4, n), p.y, n), 2, n);  // 2 (4 Z^3 - Y)
+  const u64 x3 = sub_mod(mont_mul(m, r, r), add_mod(j, small_multiple(v, 2, n), n), n);
+  const u64 z_plus_h = add_mod(p.z, h, n);
+  return {x3, sub_mod(mont_mul(m, r, sub_mod(v, x3, n)), small_multiple(mont_mul(m, p.y, j), 2, n), n),
+          sub_mod(mont_mul(m, z_plus_h, z_plus_h), add_mod(zz, hh, n), n)};
 }
 
 // SplitMix64's finaliser: a bijection of 64-bit numbers that spreads every bit.
 constexpr u64 mix(u64 x) {
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
-    return x ^ (x >> 31);
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+  return x ^ (x >> 31);
 }
 
 // The key of n's curves in a run (a fixed seed repeats them).
@@ -616,143 +616,144 @@ constexpr u64 curve_key(u64 n, u64 seed) { return mix(n ^ mix(seed)); }
 // k G for the first curve, k = 2 + (key >> 32) (method 4.1): 32 doublings and
 // additions at most.
 Jacobian ecm_first_parameter(const Montgomery& m, u64 key) {
-    const u64 k = 2 + (key >> 32);
-    Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
-    int top = 63;
-    while ((k >> top & 1) == 0) --top;
-    for (int bit = top - 1; bit >= 0; --bit) {
-        p = parameter_double(m, p);
-        if (k >> bit & 1) p = parameter_add_generator(m, p);
-    }
-    return p;
+  const u64 k = 2 + (key >> 32);
+  Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
+  int top = 63;
+  while ((k >> top & 1) == 0) --top;
+  for (int bit = top - 1; bit >= 0; --bit) {
+    p = parameter_double(m, p);
+    if (k >> bit & 1) p = parameter_add_generator(m, p);
+  }
+  return p;
 }
 
 // gcd(x_1 ... x_count, n), x_i in [0, n); when n, the first proper gcd(x_i, n), else
 // n. count - 1 multiplications and at most count + 1 gcds.
 u64 common_factor(const Montgomery& m, const u64* x, int count) {
-    u64 product = x[0];
-    for (int i = 1; i < count; ++i) product = mont_mul(m, product, x[i]);
-    const u64 g = gcd(product, m.n);
-    if (g != m.n || count == 1) return g;
-    for (int i = 0; i < count; ++i) {
-        const u64 alone = gcd(x[i], m.n);
-        if (alone != 1 && alone != m.n) return alone;
-    }
-    return m.n;
+  u64 product = x[0];
+  for (int i = 1; i < count; ++i) product = mont_mul(m, product, x[i]);
+  const u64 g = gcd(product, m.n);
+  if (g != m.n || count == 1) return g;
+  for (int i = 0; i < count; ++i) {
+    const u64 alone = gcd(x[i], m.n);
+    if (alone != 1 && alone != m.n) return alone;
+  }
+  return m.n;
 }
 
 // The Z/12 curve of k G, k >= 2: Edwards point and a24 as fractions (method 4.1).
 // 22 multiplications. Checked against PARI/GP (unit tests).
 struct EcmCurve {
-    Extended start;
-    XZ a24;
+  Extended start;
+  XZ a24;
 };
 EcmCurve ecm_curve(const Montgomery& m, const Jacobian& parameter) {
-    const u64 n = m.n;
-    const u64 xz = mont_mul(m, parameter.x, parameter.z), den = small_multiple(xz, 2, n);
-    const u64 big_m = mont_mul(m, parameter.y, parameter.y), big_d = mont_mul(m, den, den);
-    const u64 m_minus_d = sub_mod(big_m, big_d, n), m_plus_d = add_mod(big_m, big_d, n);
-    const u64 m_plus_3d = add_mod(m_plus_d, small_multiple(big_d, 2, n), n);
-    const u64 dd = mont_mul(m, big_d, big_d);
-    const XZ a24 = {small_multiple(mont_mul(m, mont_mul(m, big_m, big_d), dd), 16, n),
-                    mont_mul(m, mont_mul(m, m_plus_3d, m_minus_d), mont_mul(m, m_minus_d, m_minus_d))};
-    const u64 zz = mont_mul(m, parameter.z, parameter.z), xx = mont_mul(m, parameter.x, parameter.x);
-    const u64 w = add_mod(xx, small_multiple(mont_mul(m, zz, zz), 12, n), n);  // X^2 + 12 Z^4
-    const u64 x_num = small_multiple(mont_mul(m, mont_mul(m, parameter.y, xz), mont_mul(m, parameter.x, w)), 8, n);
-    const u64 x_den = mont_mul(m, m_plus_d, m_plus_3d);
-    const u64 y_num = mont_mul(m, sub_mod(small_multiple(big_d, 3, n), big_m, n), big_d);
-    const u64 y_den = mont_mul(m, big_m, m_plus_d);
-    const Extended start = {mont_mul(m, x_num, y_den), mont_mul(m, y_num, x_den), mont_mul(m, x_den, y_den),
-                            mont_mul(m, x_num, y_num)};
-    return {start, a24};
+  const u64 n = m.n;
+  const u64 xz = mont_mul(m, parameter.x, parameter.z), den = small_multiple(xz, 2, n);
+  const u64 big_m = mont_mul(m, parameter.y, parameter.y), big_d = mont_mul(m, den, den);
+  const u64 m_minus_d = sub_mod(big_m, big_d, n), m_plus_d = add_mod(big_m, big_d, n);
+  const u64 m_plus_3d = add_mod(m_plus_d, small_multiple(big_d, 2, n), n);
+  const u64 dd = mont_mul(m, big_d, big_d);
+  const XZ a24 = {small_multiple(mont_mul(m, mont_mul(m, big_m, big_d), dd), 16, n),
+                  mont_mul(m, mont_mul(m, m_plus_3d, m_minus_d), mont_mul(m, m_minus_d, m_minus_d))};
+  const u64 zz = mont_mul(m, parameter.z, parameter.z), xx = mont_mul(m, parameter.x, parameter.x);
+  const u64 w = add_mod(xx, small_multiple(mont_mul(m, zz, zz), 12, n), n);  // X^2 + 12 Z^4
+  const u64 x_num = small_multiple(mont_mul(m, mont_mul(m, parameter.y, xz), mont_mul(m, parameter.x, w)), 8, n);
+  const u64 x_den = mont_mul(m, m_plus_d, m_plus_3d);
+  const u64 y_num = mont_mul(m, sub_mod(small_multiple(big_d, 3, n), big_m, n), big_d);
+  const u64 y_den = mont_mul(m, big_m, m_plus_d);
+  const Extended start = {mont_mul(m, x_num, y_den), mont_mul(m, y_num, x_den), mont_mul(m, x_den, y_den),
+                          mont_mul(m, x_num, y_num)};
+  return {start, a24};
 }
 
 // A round's gcd: the first check that shows a prime, or 1 (method 4.4).
 u64 finish_round(const Montgomery& m, const XZ* q, const XZ* a24) {
-    u64 z[curves_at_once];
-    for (int c = 0; c < curves_at_once; ++c) z[c] = q[c].z;
-    const u64 caught_in_stage_one = common_factor(m, z, curves_at_once);
-    if (caught_in_stage_one != 1) return caught_in_stage_one;
-    u64 product[2 * curves_at_once];
-    stage_two(m, q, a24, product);
-    return common_factor(m, product, 2 * curves_at_once);
+  u64 z[curves_at_once];
+  for (int c = 0; c < curves_at_once; ++c) z[c] = q[c].z;
+  const u64 caught_in_stage_one = common_factor(m, z, curves_at_once);
+  if (caught_in_stage_one != 1) return caught_in_stage_one;
+  u64 product[2 * curves_at_once];
+  stage_two(m, q, a24, product);
+  return common_factor(m, product, 2 * curves_at_once);
 }
 
 // A round on the Z/12 curves from `parameter`, leaving the next round's there.
 u64 z12_round(const Montgomery& m, Jacobian& parameter) {
-    Extended start[curves_at_once];
-    XZ a24[curves_at_once];
-    for (int c = 0; c < curves_at_once; ++c) {
-        const EcmCurve curve = ecm_curve(m, parameter);
-        start[c] = curve.start;
-        a24[c] = curve.a24;
-        parameter = parameter_add_generator(m, parameter);
-    }
-    XZ q[curves_at_once];
-    stage_one(m, start, q);
-    return finish_round(m, q, a24);
+  Extended start[curves_at_once];
+  XZ a24[curves_at_once];
+  for (int c = 0; c < curves_at_once; ++c) {
+    const EcmCurve curve = ecm_curve(m, parameter);
+    start[c] = curve.start;
+    a24[c] = curve.a24;
+    parameter = parameter_add_generator(m, parameter);
+  }
+  XZ q[curves_at_once];
+  stage_one(m, start, q);
+  return finish_round(m, q, a24);
 }
 
 // Suyama's curve of sigma: point and a24 as fractions (method 4.1). Ten
 // multiplications. Checked against PARI/GP (unit tests).
 struct SuyamaCurve {
-    XZ start;
-    XZ a24;
+  XZ start;
+  XZ a24;
 };
 SuyamaCurve suyama_curve(const Montgomery& m, u64 sigma) {
-    const u64 n = m.n, s = to_mont(m, sigma);
-    const u64 u = sub_mod(mont_mul(m, s, s), small_multiple(m.one, 5, n), n), v = small_multiple(s, 4, n);
-    const u64 uuu = mont_mul(m, mont_mul(m, u, u), u), vv = mont_mul(m, v, v), w = sub_mod(v, u, n);
-    const u64 www = mont_mul(m, mont_mul(m, w, w), w);
-    return {{uuu, mont_mul(m, vv, v)},
-            {mont_mul(m, www, add_mod(small_multiple(u, 3, n), v, n)), small_multiple(mont_mul(m, uuu, v), 16, n)}};
+  const u64 n = m.n, s = to_mont(m, sigma);
+  const u64 u = sub_mod(mont_mul(m, s, s), small_multiple(m.one, 5, n), n), v = small_multiple(s, 4, n);
+  const u64 uuu = mont_mul(m, mont_mul(m, u, u), u), vv = mont_mul(m, v, v), w = sub_mod(v, u, n);
+  const u64 www = mont_mul(m, mont_mul(m, w, w), w);
+  return {{uuu, mont_mul(m, vv, v)},
+          {mont_mul(m, www, add_mod(small_multiple(u, 3, n), v, n)), small_multiple(mont_mul(m, uuu, v), 16, n)}};
 }
 
 // Stage 1 by the Montgomery ladder, 13 multiplications a bit. Checked against
 // the Edwards chain (unit tests).
 XZ ladder_stage_one(const Montgomery& m, XZ p, XZ a24) {
-    constexpr StageOneMultiplier multiplier = stage_one_multiplier();
-    XZ low = p, high = x_double(m, p, a24);
-    for (int i = multiplier.bits - 2; i >= 0; --i) {
-        const XZ sum = x_add(m, high, low, p);
-        if (multiplier_bit(multiplier, i) != 0) {
-            low = sum;
-            high = x_double(m, high, a24);
-        } else {
-            high = sum;
-            low = x_double(m, low, a24);
-        }
+  constexpr StageOneMultiplier multiplier = stage_one_multiplier();
+  XZ low = p, high = x_double(m, p, a24);
+  for (int i = multiplier.bits - 2; i >= 0; --i) {
+    const XZ sum = x_add(m, high, low, p);
+    if (multiplier_bit(multiplier, i) != 0) {
+      low = sum;
+      high = x_double(m, high, a24);
+    } else {
+      high = sum;
+      low = x_double(m, low, a24);
     }
-    return low;
+  }
+  return low;
 }
 
 // A round on Suyama's curves of sigma, sigma + 1, ..., leaving the next there.
 u64 suyama_round(const Montgomery& m, u64& sigma) {
-    XZ q[curves_at_once], a24[curves_at_once];
-    for (int c = 0; c < curves_at_once; ++c) {
-        const SuyamaCurve curve = suyama_curve(m, sigma++);
-        q[c] = ladder_stage_one(m, curve.start, curve.a24);
-        a24[c] = curve.a24;
-    }
-    return finish_round(m, q, a24);
+  XZ q[curves_at_once], a24[curves_at_once];
+  for (int c = 0; c < curves_at_once; ++c) {
+    const SuyamaCurve curve = suyama_curve(m, sigma++);
+    q[c] = ladder_stage_one(m, curve.start, curve.a24);
+    a24[c] = curve.a24;
+  }
+  return finish_round(m, q, a24);
 }
 
 // A proper factor of a composite non-square n < 2^64 with no prime below 100, or 0
 // when ECM's rounds, then rho's steps, are spent (method 4). curves_run: the count.
 // Checked by the unit tests, and through the answers against PARI/GP.
 u64 ecm_factor(u64 n, u64 seed, FactoringBounds bounds = default_bounds, int* curves_run = nullptr) {
-    constexpr int collapses_before_rho = 8;
-    const Montgomery m = montgomery(n);
-    const u64 key = curve_key(n, seed);
-    Jacobian parameter = ecm_first_parameter(m, key);
-    u64 sigma = 6 + (mix(key) >> 1);  // in [6, 2^63 + 6): no degenerate sigma over Q
-    for (int round = 0, collapses = 0; round < bounds.ecm_rounds && collapses < collapses_before_rho; ++round) {
-        if (curves_run != nullptr) *curves_run = (round + 1) * curves_at_once;
-        const u64 g = parameter.z != 0 ? z12_round(m, parameter) : suyama_round(m, sigma);  // Suyama once Z/12 is blind (method 4.1)
-        if (g != 1 && g != n) return g;
-        collapses += g == n;
-    }
-    return rho_factor(n, bounds.rho_steps);
+  constexpr int collapses_before_rho = 8;
+  const Montgomery m = montgomery(n);
+  const u64 key = curve_key(n, seed);
+  Jacobian parameter = ecm_first_parameter(m, key);
+  u64 sigma = 6 + (mix(key) >> 1);  // in [6, 2^63 + 6): no degenerate sigma over Q
+  for (int round = 0, collapses = 0; round < bounds.ecm_rounds && collapses < collapses_before_rho; ++round) {
+    if (curves_run != nullptr) *curves_run = (round + 1) * curves_at_once;
+    const u64 g =
+        parameter.z != 0 ? z12_round(m, parameter) : suyama_round(m, sigma);  // Suyama once Z/12 is blind (method 4.1)
+    if (g != 1 && g != n) return g;
+    collapses += g == n;
+  }
+  return rho_factor(n, bounds.rho_steps);
 }
 
 // ===== 5. Factoring: trial division, then rho, ECM and Lehman =====
@@ -762,189 +763,189 @@ constexpr u64 rho_limit = u64{1} << 44;
 
 // Trial division by the odd primes below trial_limit (method 3, 5).
 struct TrialDivisor {
-    u64 p, square, inverse, largest_quotient;
+  u64 p, square, inverse, largest_quotient;
 };
 constexpr int odd_primes_below(u64 limit) {
-    int count = 0;
-    for (u64 p = 3; p < limit; p += 2) count += is_small_prime(p);
-    return count;
+  int count = 0;
+  for (u64 p = 3; p < limit; p += 2) count += is_small_prime(p);
+  return count;
 }
 struct TrialDivisors {
-    TrialDivisor divisor[odd_primes_below(trial_limit)];
+  TrialDivisor divisor[odd_primes_below(trial_limit)];
 };
 constexpr TrialDivisors trial_divisors() {
-    TrialDivisors t = {};
-    int count = 0;
-    for (u64 p = 3; p < trial_limit; p += 2) {
-        if (!is_small_prime(p)) continue;
-        t.divisor[count++] = {p, p * p, inverse_mod_word(p), UINT64_MAX / p};
-    }
-    return t;
+  TrialDivisors t = {};
+  int count = 0;
+  for (u64 p = 3; p < trial_limit; p += 2) {
+    if (!is_small_prime(p)) continue;
+    t.divisor[count++] = {p, p * p, inverse_mod_word(p), UINT64_MAX / p};
+  }
+  return t;
 }
 constexpr TrialDivisors trial = trial_divisors();
 
 // Prime powers; a number below 2^64 has at most 15 distinct primes.
 constexpr int max_distinct_primes = 15;
 struct PrimePower {
-    u64 p;
-    int e;
+  u64 p;
+  int e;
 };
 struct Factorization {
-    PrimePower power[max_distinct_primes];
-    int count;
+  PrimePower power[max_distinct_primes];
+  int count;
 };
 
 // Counts the prime p in f times more times.
 void add_prime(Factorization& f, u64 p, int times = 1) {
-    for (int i = 0; i < f.count; ++i) {
-        if (f.power[i].p == p) {
-            f.power[i].e += times;
-            return;
-        }
+  for (int i = 0; i < f.count; ++i) {
+    if (f.power[i].p == p) {
+      f.power[i].e += times;
+      return;
     }
-    f.power[f.count++] = {p, times};
+  }
+  f.power[f.count++] = {p, times};
 }
 
 // Adds the primes of n to f, times over, for odd n that is 1, prime, or free of
 // primes below 10^4; within a proven count of operations (method 3.1).
 void collect_prime_factors(u64 n, Factorization& f, u64 seed, FactoringBounds bounds, int times = 1) {
-    if (n == 1) return;
-    if (is_prime(n)) {
-        add_prime(f, n, times);
-        return;
-    }
-    if (const u64 r = exact_sqrt(n)) {
-        collect_prime_factors(r, f, seed, bounds, 2 * times);
-        return;
-    }
-    u64 d = n < rho_limit ? rho_factor(n, bounds.rho_steps) : ecm_factor(n, seed, bounds);
-    if (d == 0) d = lehman_factor(n);
-    collect_prime_factors(d, f, seed, bounds, times);
-    collect_prime_factors(n / d, f, seed, bounds, times);
+  if (n == 1) return;
+  if (is_prime(n)) {
+    add_prime(f, n, times);
+    return;
+  }
+  if (const u64 r = exact_sqrt(n)) {
+    collect_prime_factors(r, f, seed, bounds, 2 * times);
+    return;
+  }
+  u64 d = n < rho_limit ? rho_factor(n, bounds.rho_steps) : ecm_factor(n, seed, bounds);
+  if (d == 0) d = lehman_factor(n);
+  collect_prime_factors(d, f, seed, bounds, times);
+  collect_prime_factors(n / d, f, seed, bounds, times);
 }
 
 // n's prime powers in increasing order, every 1 <= n < 2^64, whatever the seed
 // and bounds. Checked with many seeds and forced to Lehman (unit tests).
 Factorization factorize(u64 n, u64 seed, FactoringBounds bounds = default_bounds) {
-    Factorization f = {{}, 0};
-    for (; n % 2 == 0; n /= 2) add_prime(f, 2);
-    for (const TrialDivisor& d : trial.divisor) {
-        if (d.square > n) break;
-        for (; n * d.inverse <= d.largest_quotient; n *= d.inverse) add_prime(f, d.p);
-    }
-    collect_prime_factors(n, f, seed, bounds);
-    std::sort(f.power, f.power + f.count, [](PrimePower a, PrimePower b) { return a.p < b.p; });
-    return f;
+  Factorization f = {{}, 0};
+  for (; n % 2 == 0; n /= 2) add_prime(f, 2);
+  for (const TrialDivisor& d : trial.divisor) {
+    if (d.square > n) break;
+    for (; n * d.inverse <= d.largest_quotient; n *= d.inverse) add_prime(f, d.p);
+  }
+  collect_prime_factors(n, f, seed, bounds);
+  std::sort(f.power, f.power + f.count, [](PrimePower a, PrimePower b) { return a.p < b.p; });
+  return f;
 }
 
 // ===== 6. The order of 10 modulo prime powers =====
 
 // The order of 10 modulo a prime p < 2^64, p != 2, 5 (method 2).
 u64 order_of_ten_mod_prime(u64 p, u64 seed) {
-    const Montgomery m = montgomery(p);
-    const u64 ten = to_mont(m, 10);
-    u64 order = p - 1;
-    const Factorization f = factorize(p - 1, seed);
-    for (int j = 0; j < f.count; ++j) {
-        const u64 q = f.power[j].p;
-        while (order % q == 0 && mont_pow(m, ten, order / q) == m.one) order /= q;
-    }
-    return order;
+  const Montgomery m = montgomery(p);
+  const u64 ten = to_mont(m, 10);
+  u64 order = p - 1;
+  const Factorization f = factorize(p - 1, seed);
+  for (int j = 0; j < f.count; ++j) {
+    const u64 q = f.power[j].p;
+    while (order % q == 0 && mont_pow(m, ten, order / q) == m.one) order /= q;
+  }
+  return order;
 }
 
 // The least k with p^e | R_k, for a prime p != 2, 5, p^e < 2^64, t = ord_p(10)
 // (method 2): at most e - 1 exponentiations. Checked by a plain search (unit tests).
 u64 repunit_period(u64 p, int e, u64 t) {
-    u64 pe = 1;
-    for (int j = 0; j < e; ++j) pe *= p;
-    if (p == 3) return pe;
-    if (e == 1) return t;
-    const Montgomery m = montgomery(pe);
-    u64 period = t;
-    for (u64 x = mont_pow(m, to_mont(m, 10), t); x != m.one; x = mont_pow(m, x, p)) period *= p;
-    return period;
+  u64 pe = 1;
+  for (int j = 0; j < e; ++j) pe *= p;
+  if (p == 3) return pe;
+  if (e == 1) return t;
+  const Montgomery m = montgomery(pe);
+  u64 period = t;
+  for (u64 x = mont_pow(m, to_mont(m, 10), t); x != m.one; x = mont_pow(m, x, p)) period *= p;
+  return period;
 }
 
 // ===== 7. The search: lengths 1 to 19 directly, then number theory =====
 
 struct Repdigit {
-    int found;   // 1 when a repdigit was found, else 0
-    int digit;   // its digit, 1 to 9
-    u64 length;  // its number of digits; at most N
+  int found;   // 1 when a repdigit was found, else 0
+  int digit;   // its digit, 1 to 9
+  u64 length;  // its number of digits; at most N
 };
 
 // The smallest repdigit n divides, every 1 <= n < 2^64, by the periods of the
 // prime powers of n / gcd(n, d) (method 2). Checked by a plain search (unit tests).
 Repdigit repdigit_by_order(u64 n, u64 seed) {
-    if (n % 16 == 0 || n % 25 == 0 || n % 10 == 0) return {0, 0, 0};  // spares the factoring
-    const Factorization f = factorize(n, seed);
-    u64 order_mod_p[max_distinct_primes], period[max_distinct_primes];
-    for (int j = 0; j < f.count; ++j) {
-        const PrimePower q = f.power[j];
-        const bool prime_to_10 = q.p != 2 && q.p != 5;
-        order_mod_p[j] = prime_to_10 && q.p != 3 ? order_of_ten_mod_prime(q.p, seed) : 1;
-        period[j] = prime_to_10 ? repunit_period(q.p, q.e, order_mod_p[j]) : 0;
+  if (n % 16 == 0 || n % 25 == 0 || n % 10 == 0) return {0, 0, 0};  // spares the factoring
+  const Factorization f = factorize(n, seed);
+  u64 order_mod_p[max_distinct_primes], period[max_distinct_primes];
+  for (int j = 0; j < f.count; ++j) {
+    const PrimePower q = f.power[j];
+    const bool prime_to_10 = q.p != 2 && q.p != 5;
+    order_mod_p[j] = prime_to_10 && q.p != 3 ? order_of_ten_mod_prime(q.p, seed) : 1;
+    period[j] = prime_to_10 ? repunit_period(q.p, q.e, order_mod_p[j]) : 0;
+  }
+  Repdigit best = {0, 0, 0};
+  for (int d = 1; d <= 9; ++d) {
+    u64 length = 1;
+    bool possible = true;
+    for (int j = 0; j < f.count && possible; ++j) {
+      const PrimePower q = f.power[j];
+      int shared = 0;  // the exponent of p in d
+      for (u64 x = static_cast<u64>(d); x % q.p == 0; x /= q.p) ++shared;
+      const int e = std::max(0, q.e - shared);
+      possible = e == 0 || (q.p != 2 && q.p != 5);
+      if (e > 0 && possible) {
+        const u64 p_period = shared == 0 ? period[j] : repunit_period(q.p, e, order_mod_p[j]);
+        length = length / gcd(length, p_period) * p_period;  // at most m: no overflow
+      }
     }
-    Repdigit best = {0, 0, 0};
-    for (int d = 1; d <= 9; ++d) {
-        u64 length = 1;
-        bool possible = true;
-        for (int j = 0; j < f.count && possible; ++j) {
-            const PrimePower q = f.power[j];
-            int shared = 0;  // the exponent of p in d
-            for (u64 x = static_cast<u64>(d); x % q.p == 0; x /= q.p) ++shared;
-            const int e = std::max(0, q.e - shared);
-            possible = e == 0 || (q.p != 2 && q.p != 5);
-            if (e > 0 && possible) {
-                const u64 p_period = shared == 0 ? period[j] : repunit_period(q.p, e, order_mod_p[j]);
-                length = length / gcd(length, p_period) * p_period;  // at most m: no overflow
-            }
-        }
-        if (possible && (best.found == 0 || length < best.length)) best = {1, d, length};
-    }
-    return best;
+    if (possible && (best.found == 0 || length < best.length)) best = {1, d, length};
+  }
+  return best;
 }
 
 // The smallest repdigit n divides, every 1 <= n < 2^64: lengths to 19 directly
 // (all fit: method 1), then number theory, which the seed does not change.
 Repdigit smallest_repdigit(u64 n, u64 seed) {
-    u64 s[10] = {};
-    for (int k = 1; k <= 19; ++k) {
-        for (int i = 1; i <= 9; ++i) {
-            s[i] = s[i] * 10 + static_cast<u64>(i);
-            if (s[i] % n == 0) return {1, i, static_cast<u64>(k)};
-        }
+  u64 s[10] = {};
+  for (int k = 1; k <= 19; ++k) {
+    for (int i = 1; i <= 9; ++i) {
+      s[i] = s[i] * 10 + static_cast<u64>(i);
+      if (s[i] % n == 0) return {1, i, static_cast<u64>(k)};
     }
-    return repdigit_by_order(n, seed);
+  }
+  return repdigit_by_order(n, seed);
 }
 
 // ===== 8. The file contract: main =====
 
 // This run's seed: the clock, and a local's address.
 u64 run_seed() {
-    const int local = 0;
-    return static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           mix(static_cast<u64>(reinterpret_cast<std::uintptr_t>(&local)));
+  const int local = 0;
+  return static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         mix(static_cast<u64>(reinterpret_cast<std::uintptr_t>(&local)));
 }
 
 }  // namespace
 
 int main() {
-    std::ifstream cin("input.txt");
-    std::ofstream cout("output.txt");
-    std::uint64_t n = 0;
-    // A minus is refused ("-1" reads as 2^64 - 1); reading a char fails cleanly on
-    // a folder, where std::ws threw (GCC 11).
-    char first = 0;
-    if (!(cin >> first) || first == '-' || !cin.unget() || !(cin >> n) || n == 0) return 1;
-    const Repdigit answer = smallest_repdigit(n, run_seed());
-    const int f = answer.found, c = answer.digit;
-    const u64 k = answer.length;
-    if (f == 1) {
-        cout << c << ' ' << k << std::endl;
-    } else {
-        cout << "Impossible" << std::endl;
-    }
-    cout.close();
-    return cout ? 0 : 2;
+  std::ifstream cin("input.txt");
+  std::ofstream cout("output.txt");
+  std::uint64_t n = 0;
+  // A minus is refused ("-1" reads as 2^64 - 1); reading a char fails cleanly on
+  // a folder, where std::ws threw (GCC 11).
+  char first = 0;
+  if (!(cin >> first) || first == '-' || !cin.unget() || !(cin >> n) || n == 0) return 1;
+  const Repdigit answer = smallest_repdigit(n, run_seed());
+  const int f = answer.found, c = answer.digit;
+  const u64 k = answer.length;
+  if (f == 1) {
+    cout << c << ' ' << k << std::endl;
+  } else {
+    cout << "Impossible" << std::endl;
+  }
+  cout.close();
+  return cout ? 0 : 2;
 }

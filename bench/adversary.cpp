@@ -37,25 +37,25 @@ constexpr int cap = 1000;
 // is n's other prime: its Z/12 parameter is tracked, as the program's choice
 // of curves depends on both.
 int rounds_to_catch(u64 p, u64 other, u64 seed, int limit) {
-    const u64 key = curve_key(p * other, seed);
-    const Montgomery m = montgomery(p), mo = montgomery(other);
-    Jacobian parameter = ecm_first_parameter(m, key), other_parameter = ecm_first_parameter(mo, key);
-    u64 sigma = 6 + (mix(key) >> 1);
-    for (int round = 0; round < limit; ++round) {
-        if (parameter.z != 0 || other_parameter.z != 0) {
-            for (int c = 0; c < curves_at_once; ++c) other_parameter = parameter_add_generator(mo, other_parameter);
-            if (z12_round(m, parameter) != 1) return round + 1;
-        } else if (suyama_round(m, sigma) != 1) {
-            return round + 1;
-        }
+  const u64 key = curve_key(p * other, seed);
+  const Montgomery m = montgomery(p), mo = montgomery(other);
+  Jacobian parameter = ecm_first_parameter(m, key), other_parameter = ecm_first_parameter(mo, key);
+  u64 sigma = 6 + (mix(key) >> 1);
+  for (int round = 0; round < limit; ++round) {
+    if (parameter.z != 0 || other_parameter.z != 0) {
+      for (int c = 0; c < curves_at_once; ++c) other_parameter = parameter_add_generator(mo, other_parameter);
+      if (z12_round(m, parameter) != 1) return round + 1;
+    } else if (suyama_round(m, sigma) != 1) {
+      return round + 1;
     }
-    return limit;
+  }
+  return limit;
 }
 
 // The rounds that split p q with the seed: the sooner prime's.
 int rounds_to_split(u64 p, u64 q, u64 seed, int limit) {
-    const int rp = rounds_to_catch(p, q, seed, limit);
-    return std::min(rp, rounds_to_catch(q, p, seed, rp));
+  const int rp = rounds_to_catch(p, q, seed, limit);
+  return std::min(rp, rounds_to_catch(q, p, seed, rp));
 }
 
 // Compares the simulation with ecm_factor's own count on random pairs of primes
@@ -63,107 +63,108 @@ int rounds_to_split(u64 p, u64 q, u64 seed, int limit) {
 // caught both primes: the program then sees a gcd of n, passes over it, and goes
 // on. Returns whether no other difference was seen.
 bool check_against_program(int pairs, std::mt19937_64& random) {
-    int agree = 0, both_in_one_round = 0, other = 0;
-    for (int i = 0; i < pairs; ++i) {
-        const u64 p = random_prime(random), q = random_prime(random), seed = random();
-        if (p == q) continue;
-        const int rp = rounds_to_catch(p, q, seed, cap), rq = rounds_to_catch(q, p, seed, cap);
-        int curves = 0;
-        ecm_factor(p * q, seed, default_bounds, &curves);
-        if (curves == std::min(rp, rq) * curves_at_once) {
-            ++agree;
-        } else if (rp == rq && curves > rp * curves_at_once) {
-            ++both_in_one_round;
-        } else {
-            ++other;
-            std::printf("differs: %llu * %llu seed %llu: simulated rounds %d and %d, the program ran %d curves\n",
-                        static_cast<unsigned long long>(p), static_cast<unsigned long long>(q),
-                        static_cast<unsigned long long>(seed), rp, rq, curves);
-        }
+  int agree = 0, both_in_one_round = 0, other = 0;
+  for (int i = 0; i < pairs; ++i) {
+    const u64 p = random_prime(random), q = random_prime(random), seed = random();
+    if (p == q) continue;
+    const int rp = rounds_to_catch(p, q, seed, cap), rq = rounds_to_catch(q, p, seed, cap);
+    int curves = 0;
+    ecm_factor(p * q, seed, default_bounds, &curves);
+    if (curves == std::min(rp, rq) * curves_at_once) {
+      ++agree;
+    } else if (rp == rq && curves > rp * curves_at_once) {
+      ++both_in_one_round;
+    } else {
+      ++other;
+      std::printf("differs: %llu * %llu seed %llu: simulated rounds %d and %d, the program ran %d curves\n",
+                  static_cast<unsigned long long>(p), static_cast<unsigned long long>(q),
+                  static_cast<unsigned long long>(seed), rp, rq, curves);
     }
-    std::printf("check on %d random pairs and seeds: %d agree with the program's count; %d differ where one round "
-                "caught both primes; %d differ otherwise\n",
-                pairs, agree, both_in_one_round, other);
-    return other == 0;
+  }
+  std::printf(
+      "check on %d random pairs and seeds: %d agree with the program's count; %d differ where one round "
+      "caught both primes; %d differ otherwise\n",
+      pairs, agree, both_in_one_round, other);
+  return other == 0;
 }
 
 struct Scored {
-    u64 p, q;
-    double mean;  // rounds over the seeds it was scored on
-    int most;
+  u64 p, q;
+  double mean;  // rounds over the seeds it was scored on
+  int most;
 };
 
 // The mean and the most rounds of p q over `seeds` seeds drawn from random.
 Scored score(u64 p, u64 q, int seeds, std::mt19937_64& random) {
-    Scored s = {p, q, 0, 0};
-    for (int i = 0; i < seeds; ++i) {
-        const int rounds = rounds_to_split(p, q, random(), cap);
-        s.mean += rounds;
-        s.most = std::max(s.most, rounds);
-    }
-    s.mean /= seeds;
-    return s;
+  Scored s = {p, q, 0, 0};
+  for (int i = 0; i < seeds; ++i) {
+    const int rounds = rounds_to_split(p, q, random(), cap);
+    s.mean += rounds;
+    s.most = std::max(s.most, rounds);
+  }
+  s.mean /= seeds;
+  return s;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: adversary SECONDS [THREADS] [SEED] [STRUCTURED PRIMES...]\n");
-        return 2;
-    }
-    const double seconds = std::atof(argv[1]);
-    const int threads = argc > 2 ? std::atoi(argv[2]) : 2;
-    std::mt19937_64 random(argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1);
-    std::vector<u64> structured;
-    for (int i = 4; i < argc; ++i) structured.push_back(std::strtoull(argv[i], nullptr, 10));
-    if (!check_against_program(1000, random)) return 1;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: adversary SECONDS [THREADS] [SEED] [STRUCTURED PRIMES...]\n");
+    return 2;
+  }
+  const double seconds = std::atof(argv[1]);
+  const int threads = argc > 2 ? std::atoi(argv[2]) : 2;
+  std::mt19937_64 random(argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1);
+  std::vector<u64> structured;
+  for (int i = 4; i < argc; ++i) structured.push_back(std::strtoull(argv[i], nullptr, 10));
+  if (!check_against_program(1000, random)) return 1;
 
-    std::vector<u64> pool(1 << 17);
-    for (u64& p : pool) p = random_prime(random);
-    constexpr int seeds_to_score = 8, seeds_to_measure = 1000;
-    // The worst semiprime, and the worst pair whose 2 p q + 1 is prime, by mean rounds.
-    Scored worst[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
-    std::mutex worst_lock;
-    std::atomic<unsigned long long> tried{0};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&, seed = random()] {
-            std::mt19937_64 draw(seed);
-            Scored mine[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
-            unsigned long long count = 0;
-            while (std::chrono::steady_clock::now() < deadline) {
-                // Every fourth pair from the structured primes, where there are two.
-                const bool from_structured = structured.size() >= 2 && count % 4 == 0;
-                const std::vector<u64>& from = from_structured ? structured : pool;
-                const u64 p = from[draw() % from.size()], q = from[draw() % from.size()];
-                ++count;
-                if (p == q || p * q / p != q || p * q < rho_limit) continue;
-                const u64 n = p * q;
-                const bool prime_2n_1 = n < (u64{1} << 63) && is_prime(2 * n + 1);
-                const Scored s = score(p, q, seeds_to_score, draw);
-                if (s.mean > mine[0].mean) mine[0] = s;
-                if (prime_2n_1 && s.mean > mine[1].mean) mine[1] = s;
-            }
-            const std::lock_guard<std::mutex> hold(worst_lock);
-            for (int k = 0; k < 2; ++k) {
-                if (mine[k].mean > worst[k].mean) worst[k] = mine[k];
-            }
-            tried += count;
-        });
-    }
-    for (std::thread& w : workers) w.join();
-    std::printf("tried %llu pairs in %.0f s on %d threads, each over %d seeds\n", tried.load(), seconds, threads,
-                seeds_to_score);
-    const char* what[2] = {"semiprime", "prime-2pq+1"};
-    for (int k = 0; k < 2; ++k) {
-        if (worst[k].p == 0) continue;
-        const Scored s = score(worst[k].p, worst[k].q, seeds_to_measure, random);
-        const u64 n = k == 0 ? s.p * s.q : 2 * s.p * s.q + 1;
-        std::printf("%llu %.2f %d %s %llu * %llu (mean and most rounds over %d seeds)\n",
-                    static_cast<unsigned long long>(n), s.mean, s.most, what[k],
-                    static_cast<unsigned long long>(s.p), static_cast<unsigned long long>(s.q), seeds_to_measure);
-    }
-    return 0;
+  std::vector<u64> pool(1 << 17);
+  for (u64& p : pool) p = random_prime(random);
+  constexpr int seeds_to_score = 8, seeds_to_measure = 1000;
+  // The worst semiprime, and the worst pair whose 2 p q + 1 is prime, by mean rounds.
+  Scored worst[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+  std::mutex worst_lock;
+  std::atomic<unsigned long long> tried{0};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, seed = random()] {
+      std::mt19937_64 draw(seed);
+      Scored mine[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+      unsigned long long count = 0;
+      while (std::chrono::steady_clock::now() < deadline) {
+        // Every fourth pair from the structured primes, where there are two.
+        const bool from_structured = structured.size() >= 2 && count % 4 == 0;
+        const std::vector<u64>& from = from_structured ? structured : pool;
+        const u64 p = from[draw() % from.size()], q = from[draw() % from.size()];
+        ++count;
+        if (p == q || p * q / p != q || p * q < rho_limit) continue;
+        const u64 n = p * q;
+        const bool prime_2n_1 = n < (u64{1} << 63) && is_prime(2 * n + 1);
+        const Scored s = score(p, q, seeds_to_score, draw);
+        if (s.mean > mine[0].mean) mine[0] = s;
+        if (prime_2n_1 && s.mean > mine[1].mean) mine[1] = s;
+      }
+      const std::lock_guard<std::mutex> hold(worst_lock);
+      for (int k = 0; k < 2; ++k) {
+        if (mine[k].mean > worst[k].mean) worst[k] = mine[k];
+      }
+      tried += count;
+    });
+  }
+  for (std::thread& w : workers) w.join();
+  std::printf("tried %llu pairs in %.0f s on %d threads, each over %d seeds\n", tried.load(), seconds, threads,
+              seeds_to_score);
+  const char* what[2] = {"semiprime", "prime-2pq+1"};
+  for (int k = 0; k < 2; ++k) {
+    if (worst[k].p == 0) continue;
+    const Scored s = score(worst[k].p, worst[k].q, seeds_to_measure, random);
+    const u64 n = k == 0 ? s.p * s.q : 2 * s.p * s.q + 1;
+    std::printf("%llu %.2f %d %s %llu * %llu (mean and most rounds over %d seeds)\n",
+                static_cast<unsigned long long>(n), s.mean, s.most, what[k], static_cast<unsigned long long>(s.p),
+                static_cast<unsigned long long>(s.q), seeds_to_measure);
+  }
+  return 0;
 }

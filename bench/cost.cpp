@@ -23,60 +23,60 @@ namespace {
 // Runs the case; never inlined, so that callgrind counts it by name.
 template <typename F>
 __attribute__((noinline)) u64 measured(F f) {
-    return f();
+  return f();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return 2;
-    const char* what = argv[1];
-    u64 sink = 0;
-    long calls = 0;
-    if (std::strcmp(what, "structured") == 0 && argc > 3) {
-        const u64 seeds = std::strtoull(argv[2], nullptr, 10);
-        std::vector<u64> numbers;
-        for (int i = 3; i < argc; ++i) numbers.push_back(std::strtoull(argv[i], nullptr, 10));
-        sink = measured([&] {
-            u64 s = 0;
-            for (const u64 n : numbers) {
-                for (u64 seed = 0; seed < seeds; ++seed) s += factorize(n, seed).power[0].p;
-            }
-            return s;
-        });
-        calls = static_cast<long>(numbers.size() * seeds);
-    } else if (std::strcmp(what, "semiprimes") == 0 && argc > 2) {
-        const std::vector<u64> numbers = balanced_semiprimes(std::strtoull(argv[2], nullptr, 10), 2026);
-        sink = measured([&] {
-            u64 s = 0;
-            for (std::size_t i = 0; i < numbers.size(); ++i) s += factorize(numbers[i], i).power[0].p;
-            return s;
-        });
-        calls = static_cast<long>(numbers.size());
-    } else if (std::strcmp(what, "lehman") == 0 && argc > 2) {
-        const u64 n = std::strtoull(argv[2], nullptr, 10);
-        sink = measured([n] { return lehman_factor(n); });
-        calls = 1;
-    } else if (std::strcmp(what, "rho") == 0 && argc > 2) {
-        const u64 n = std::strtoull(argv[2], nullptr, 10);
-        sink = measured([n] { return rho_factor(n); });
-        calls = 1;
-    } else if (std::strcmp(what, "ecm-rounds") == 0 && argc > 2) {
-        const bool suyama = std::strcmp(argv[2], "suyama") == 0;
-        const int rounds = argc > 3 ? std::atoi(argv[3]) : default_bounds.ecm_rounds;
-        const Montgomery m = montgomery(18446744073709551557u);
-        sink = measured([&m, suyama, rounds] {
-            Jacobian parameter = ecm_first_parameter(m, curve_key(m.n, 0));
-            u64 sigma = 6, s = 0;
-            for (int round = 0; round < rounds; ++round) {
-                s += suyama ? suyama_round(m, sigma) : z12_round(m, parameter);
-            }
-            return s;
-        });
-        calls = 1;
-    } else {
-        return 2;
-    }
-    std::printf("%ld %llu\n", calls, static_cast<unsigned long long>(sink % 2));
-    return 0;
+  if (argc < 2) return 2;
+  const char* what = argv[1];
+  u64 sink = 0;
+  long calls = 0;
+  if (std::strcmp(what, "structured") == 0 && argc > 3) {
+    const u64 seeds = std::strtoull(argv[2], nullptr, 10);
+    std::vector<u64> numbers;
+    for (int i = 3; i < argc; ++i) numbers.push_back(std::strtoull(argv[i], nullptr, 10));
+    sink = measured([&] {
+      u64 s = 0;
+      for (const u64 n : numbers) {
+        for (u64 seed = 0; seed < seeds; ++seed) s += factorize(n, seed).power[0].p;
+      }
+      return s;
+    });
+    calls = static_cast<long>(numbers.size() * seeds);
+  } else if (std::strcmp(what, "semiprimes") == 0 && argc > 2) {
+    const std::vector<u64> numbers = balanced_semiprimes(std::strtoull(argv[2], nullptr, 10), 2026);
+    sink = measured([&] {
+      u64 s = 0;
+      for (std::size_t i = 0; i < numbers.size(); ++i) s += factorize(numbers[i], i).power[0].p;
+      return s;
+    });
+    calls = static_cast<long>(numbers.size());
+  } else if (std::strcmp(what, "lehman") == 0 && argc > 2) {
+    const u64 n = std::strtoull(argv[2], nullptr, 10);
+    sink = measured([n] { return lehman_factor(n); });
+    calls = 1;
+  } else if (std::strcmp(what, "rho") == 0 && argc > 2) {
+    const u64 n = std::strtoull(argv[2], nullptr, 10);
+    sink = measured([n] { return rho_factor(n); });
+    calls = 1;
+  } else if (std::strcmp(what, "ecm-rounds") == 0 && argc > 2) {
+    const bool suyama = std::strcmp(argv[2], "suyama") == 0;
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : default_bounds.ecm_rounds;
+    const Montgomery m = montgomery(18446744073709551557u);
+    sink = measured([&m, suyama, rounds] {
+      Jacobian parameter = ecm_first_parameter(m, curve_key(m.n, 0));
+      u64 sigma = 6, s = 0;
+      for (int round = 0; round < rounds; ++round) {
+        s += suyama ? suyama_round(m, sigma) : z12_round(m, parameter);
+      }
+      return s;
+    });
+    calls = 1;
+  } else {
+    return 2;
+  }
+  std::printf("%ld %llu\n", calls, static_cast<unsigned long long>(sink % 2));
+  return 0;
 }

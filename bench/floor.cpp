@@ -4,10 +4,10 @@
 #include <fstream>
 
 int main() {
-    std::ifstream cin("input.txt");
-    std::ofstream cout("output.txt");
-    std::uint64_t n = 0;
-    cin >> n;
-    cout << n << std::endl;
-    return 0;
+  std::ifstream cin("input.txt");
+  std::ofstream cout("output.txt");
+  std::uint64_t n = 0;
+  cin >> n;
+  cout << n << std::endl;
+  return 0;
 }

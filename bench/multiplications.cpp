@@ -10,9 +10,9 @@
 #undef main
 
 int main() {
-    const Montgomery m = montgomery(18446744073709551557u);
-    constexpr int rounds = 10;
-    Jacobian parameter = ecm_first_parameter(m, curve_key(m.n, 0));
-    for (int round = 0; round < rounds; ++round) z12_round(m, parameter);
-    std::printf("%d\n", rounds * curves_at_once);
+  const Montgomery m = montgomery(18446744073709551557u);
+  constexpr int rounds = 10;
+  Jacobian parameter = ecm_first_parameter(m, curve_key(m.n, 0));
+  for (int round = 0; round < rounds; ++round) z12_round(m, parameter);
+  std::printf("%d\n", rounds * curves_at_once);
 }

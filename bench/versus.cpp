@@ -21,16 +21,16 @@ namespace {
 // both passes by this function's name.
 template <typename F>
 __attribute__((noinline)) double fastest_pass(const std::vector<u64>& numbers, int passes, F f) {
-    double best = 1e300;
-    u64 sink = 0;
-    for (int i = 0; i < passes; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        for (std::size_t j = 0; j < numbers.size(); ++j) sink += f(numbers[j], j);
-        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count() / static_cast<double>(numbers.size()));
-    }
-    if (sink == 1) std::puts("");  // keeps the work from being optimised away
-    return best;
+  double best = 1e300;
+  u64 sink = 0;
+  for (int i = 0; i < passes; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t j = 0; j < numbers.size(); ++j) sink += f(numbers[j], j);
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    best = std::min(best, took.count() / static_cast<double>(numbers.size()));
+  }
+  if (sink == 1) std::puts("");  // keeps the work from being optimised away
+  return best;
 }
 
 // factorize and ecm_factor of either revision: with the seed argument where
@@ -38,28 +38,28 @@ __attribute__((noinline)) double fastest_pass(const std::vector<u64>& numbers, i
 // pass), without it in revisions that draw no curves from a seed.
 template <typename N>
 auto factor_once(N n, N seed, int) -> decltype(factorize(n, seed).power[0].p) {
-    return factorize(n, seed).power[0].p;
+  return factorize(n, seed).power[0].p;
 }
 template <typename N>
 auto factor_once(N n, N, long) -> decltype(factorize(n).power[0].p) {
-    return factorize(n).power[0].p;
+  return factorize(n).power[0].p;
 }
 template <typename N>
 auto ecm_once(N n, N seed, int) -> decltype(ecm_factor(n, seed)) {
-    return ecm_factor(n, seed);
+  return ecm_factor(n, seed);
 }
 template <typename N>
 auto ecm_once(N n, N, long) -> decltype(ecm_factor(n)) {
-    return ecm_factor(n);
+  return ecm_factor(n);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 3000;
-    const int passes = argc > 2 ? std::atoi(argv[2]) : 5;
-    const std::vector<u64> numbers = balanced_semiprimes(count, 2026);
-    const double whole = fastest_pass(numbers, passes, [](u64 n, u64 i) { return factor_once(n, i, 0); });
-    const double ecm = fastest_pass(numbers, passes, [](u64 n, u64 i) { return ecm_once(n, i, 0); });
-    std::printf("%.2f %.2f\n", whole, ecm);
+  const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 3000;
+  const int passes = argc > 2 ? std::atoi(argv[2]) : 5;
+  const std::vector<u64> numbers = balanced_semiprimes(count, 2026);
+  const double whole = fastest_pass(numbers, passes, [](u64 n, u64 i) { return factor_once(n, i, 0); });
+  const double ecm = fastest_pass(numbers, passes, [](u64 n, u64 i) { return ecm_once(n, i, 0); });
+  std::printf("%.2f %.2f\n", whole, ecm);
 }

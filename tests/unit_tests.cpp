@@ -20,49 +20,49 @@ __extension__ typedef unsigned __int128 uint128;
 u64 mul_mod_plain(u64 a, u64 b, u64 n) { return static_cast<u64>(static_cast<uint128>(a) * b % n); }
 
 TEST(MulWide, MatchesThe128BitType) {
-    std::mt19937_64 random(3);
-    std::vector<u64> values = {0, 1, 2, 0xffffffff, u64{1} << 32, (u64{1} << 32) + 1, u64{1} << 63,
-                               UINT64_MAX, UINT64_MAX - 1};
-    for (int i = 0; i < 1000; ++i) values.push_back(random() >> (random() % 64));
-    for (const u64 a : values) {
-        for (const u64 b : values) {
-            const Wide product = mul_wide(a, b);
-            const uint128 expected = static_cast<uint128>(a) * b;
-            ASSERT_EQ(product.hi, static_cast<u64>(expected >> 64)) << a << " * " << b;
-            ASSERT_EQ(product.lo, static_cast<u64>(expected)) << a << " * " << b;
-        }
+  std::mt19937_64 random(3);
+  std::vector<u64> values = {
+      0, 1, 2, 0xffffffff, u64{1} << 32, (u64{1} << 32) + 1, u64{1} << 63, UINT64_MAX, UINT64_MAX - 1};
+  for (int i = 0; i < 1000; ++i) values.push_back(random() >> (random() % 64));
+  for (const u64 a : values) {
+    for (const u64 b : values) {
+      const Wide product = mul_wide(a, b);
+      const uint128 expected = static_cast<uint128>(a) * b;
+      ASSERT_EQ(product.hi, static_cast<u64>(expected >> 64)) << a << " * " << b;
+      ASSERT_EQ(product.lo, static_cast<u64>(expected)) << a << " * " << b;
     }
+  }
 }
 
 TEST(TrailingZeros, CountsEveryPosition) {
-    std::mt19937_64 random(4);
-    for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(trailing_zeros(u64{1} << i), i);
-        EXPECT_EQ(trailing_zeros(UINT64_MAX << i), i);
-        for (int j = 0; j < 100; ++j) ASSERT_EQ(trailing_zeros((random() | 1) << i), i);
-    }
+  std::mt19937_64 random(4);
+  for (int i = 0; i < 64; ++i) {
+    EXPECT_EQ(trailing_zeros(u64{1} << i), i);
+    EXPECT_EQ(trailing_zeros(UINT64_MAX << i), i);
+    for (int j = 0; j < 100; ++j) ASSERT_EQ(trailing_zeros((random() | 1) << i), i);
+  }
 }
 
 // Euclid's algorithm by remainders: the oracle for the binary gcd.
 u64 euclid(u64 a, u64 b) {
-    while (b != 0) {
-        const u64 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
+  while (b != 0) {
+    const u64 r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
 }
 
 TEST(Gcd, MatchesEuclid) {
-    std::mt19937_64 random(6);
-    std::vector<u64> values = {0, 1, 2, 3, u64{1} << 63, UINT64_MAX, UINT64_MAX - 1, 18446744073709551557u};
-    for (int i = 0; i < 300; ++i) {
-        const u64 shared = random() >> (random() % 64) | 1;
-        values.push_back(shared * (random() >> (random() % 63 + 1)) << (random() % 8));
-    }
-    for (const u64 a : values) {
-        for (const u64 b : values) ASSERT_EQ(gcd(a, b), euclid(a, b)) << a << ", " << b;
-    }
+  std::mt19937_64 random(6);
+  std::vector<u64> values = {0, 1, 2, 3, u64{1} << 63, UINT64_MAX, UINT64_MAX - 1, 18446744073709551557u};
+  for (int i = 0; i < 300; ++i) {
+    const u64 shared = random() >> (random() % 64) | 1;
+    values.push_back(shared * (random() >> (random() % 63 + 1)) << (random() % 8));
+  }
+  for (const u64 a : values) {
+    for (const u64 b : values) ASSERT_EQ(gcd(a, b), euclid(a, b)) << a << ", " << b;
+  }
 }
 
 // Moduli at the edges of the range, where a Montgomery reduction that forms
@@ -79,146 +79,166 @@ const u64 edge_moduli[] = {3,
                            18446744073709551615u};
 
 TEST(Montgomery, ProductsMatchPlain128BitRemainders) {
-    std::mt19937_64 random(1);
-    for (const u64 n : edge_moduli) {
-        const Montgomery m = montgomery(n);
-        std::vector<u64> values = {0, 1, 2, n - 1, n - 2, n / 2, n / 2 + 1};
-        for (int i = 0; i < 200; ++i) values.push_back(random() % n);
-        for (const u64 a : values) {
-            for (const u64 b : {values[3], values[5], static_cast<u64>(random() % n), a}) {
-                const u64 product = from_mont(m, mont_mul(m, to_mont(m, a), to_mont(m, b)));
-                ASSERT_EQ(product, mul_mod_plain(a, b, n)) << a << " * " << b << " mod " << n;
-            }
-        }
+  std::mt19937_64 random(1);
+  for (const u64 n : edge_moduli) {
+    const Montgomery m = montgomery(n);
+    std::vector<u64> values = {0, 1, 2, n - 1, n - 2, n / 2, n / 2 + 1};
+    for (int i = 0; i < 200; ++i) values.push_back(random() % n);
+    for (const u64 a : values) {
+      for (const u64 b : {values[3], values[5], static_cast<u64>(random() % n), a}) {
+        const u64 product = from_mont(m, mont_mul(m, to_mont(m, a), to_mont(m, b)));
+        ASSERT_EQ(product, mul_mod_plain(a, b, n)) << a << " * " << b << " mod " << n;
+      }
     }
+  }
 }
 
 TEST(Montgomery, PowersMatchRepeatedMultiplication) {
-    for (const u64 n : edge_moduli) {
-        const Montgomery m = montgomery(n);
-        const u64 base = n - 3;
-        u64 plain = 1 % n;
-        for (u64 e = 0; e < 300; ++e) {
-            ASSERT_EQ(from_mont(m, mont_pow(m, to_mont(m, base), e)), plain) << base << "^" << e << " mod " << n;
-            plain = mul_mod_plain(plain, base, n);
-        }
+  for (const u64 n : edge_moduli) {
+    const Montgomery m = montgomery(n);
+    const u64 base = n - 3;
+    u64 plain = 1 % n;
+    for (u64 e = 0; e < 300; ++e) {
+      ASSERT_EQ(from_mont(m, mont_pow(m, to_mont(m, base), e)), plain) << base << "^" << e << " mod " << n;
+      plain = mul_mod_plain(plain, base, n);
     }
+  }
 }
 
 TEST(IsPrime, MatchesASieveBelowTwoMillion) {
-    constexpr u64 limit = 2000000;
-    std::vector<bool> composite(limit, false);
-    for (u64 p = 2; p * p < limit; ++p) {
-        if (!composite[p]) {
-            for (u64 q = p * p; q < limit; q += p) composite[q] = true;
-        }
+  constexpr u64 limit = 2000000;
+  std::vector<bool> composite(limit, false);
+  for (u64 p = 2; p * p < limit; ++p) {
+    if (!composite[p]) {
+      for (u64 q = p * p; q < limit; q += p) composite[q] = true;
     }
-    for (u64 n = 0; n < limit; ++n) ASSERT_EQ(is_prime(n), n >= 2 && !composite[n]) << n;
+  }
+  for (u64 n = 0; n < limit; ++n) ASSERT_EQ(is_prime(n), n >= 2 && !composite[n]) << n;
 }
 
 TEST(IsPrime, RejectsStrongPseudoprimesAndKnowsLargePrimes) {
-    const u64 composites[] = {
-        2047, 3277, 4033, 4681, 8321, 1373653, 25326001, 3215031751, 4759123141, 1122004669633,
-        2152302898747, 3474749660383, 341550071728321, 3825123056546413051,
-        18446744030759878681u,  // 4294967291^2
-        18446743979220271189u,  // 4294967279 * 4294967291
-        18446744073709551615u, (u64{1} << 63) + 1};
-    for (const u64 n : composites) EXPECT_FALSE(is_prime(n)) << n;
-    const u64 primes[] = {4294967291, 4294967311, (u64{1} << 61) - 1, (u64{1} << 63) - 25,
-                          (u64{1} << 63) + 29, 14144155456049415047u, 18446744073709551557u};
-    for (const u64 n : primes) EXPECT_TRUE(is_prime(n)) << n;
+  const u64 composites[] = {2047,
+                            3277,
+                            4033,
+                            4681,
+                            8321,
+                            1373653,
+                            25326001,
+                            3215031751,
+                            4759123141,
+                            1122004669633,
+                            2152302898747,
+                            3474749660383,
+                            341550071728321,
+                            3825123056546413051,
+                            18446744030759878681u,  // 4294967291^2
+                            18446743979220271189u,  // 4294967279 * 4294967291
+                            18446744073709551615u,
+                            (u64{1} << 63) + 1};
+  for (const u64 n : composites) EXPECT_FALSE(is_prime(n)) << n;
+  const u64 primes[] = {4294967291,           4294967311,          (u64{1} << 61) - 1,
+                        (u64{1} << 63) - 25,  (u64{1} << 63) + 29, 14144155456049415047u,
+                        18446744073709551557u};
+  for (const u64 n : primes) EXPECT_TRUE(is_prime(n)) << n;
 }
 
 TEST(FindFactor, RhoAndEcmFindAProperFactor) {
-    // Composites with no prime factor below 100, as trial division leaves them.
-    // ECM takes no squares; products of small primes make its curves catch every
-    // prime at once, which it must hand on rather than loop.
-    const u64 composites[] = {10201, 10403, 1030301, 1373653, 25326001, 3825123056546413051,
-                              18446744030759878681u,  // 4294967291^2
-                              18446743979220271189u,  // 4294967279 * 4294967291
-                              u64{101} * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139,
-                              u64{101} * 103 * 107 * 109 * 113 * 127, u64{1009} * 1013 * 1019 * 1021,
-                              u64{1000003} * 1000003 * 1000003, u64{4294967291} * 101 * 103,
-                              u64{4294967279} * 65537,
-                              u64{5419} * 77158673929};  // 2^63 + 1 without its 3^3 * 19 * 43
-    for (const u64 n : composites) {
-        const u64 d = rho_factor(n);
-        EXPECT_TRUE(d > 1 && d < n && n % d == 0) << "rho: " << n << " gave " << d;
-        if (exact_sqrt(n) != 0) continue;
-        for (u64 seed = 0; seed < 20; ++seed) {
-            const u64 e = ecm_factor(n, seed);
-            EXPECT_TRUE(e > 1 && e < n && n % e == 0) << "ECM: " << n << " seed " << seed << " gave " << e;
-        }
+  // Composites with no prime factor below 100, as trial division leaves them.
+  // ECM takes no squares; products of small primes make its curves catch every
+  // prime at once, which it must hand on rather than loop.
+  const u64 composites[] = {10201,
+                            10403,
+                            1030301,
+                            1373653,
+                            25326001,
+                            3825123056546413051,
+                            18446744030759878681u,  // 4294967291^2
+                            18446743979220271189u,  // 4294967279 * 4294967291
+                            u64{101} * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139,
+                            u64{101} * 103 * 107 * 109 * 113 * 127,
+                            u64{1009} * 1013 * 1019 * 1021,
+                            u64{1000003} * 1000003 * 1000003,
+                            u64{4294967291} * 101 * 103,
+                            u64{4294967279} * 65537,
+                            u64{5419} * 77158673929};  // 2^63 + 1 without its 3^3 * 19 * 43
+  for (const u64 n : composites) {
+    const u64 d = rho_factor(n);
+    EXPECT_TRUE(d > 1 && d < n && n % d == 0) << "rho: " << n << " gave " << d;
+    if (exact_sqrt(n) != 0) continue;
+    for (u64 seed = 0; seed < 20; ++seed) {
+      const u64 e = ecm_factor(n, seed);
+      EXPECT_TRUE(e > 1 && e < n && n % e == 0) << "ECM: " << n << " seed " << seed << " gave " << e;
     }
+  }
 }
 
 // a^-1 mod a prime p, by Fermat: the tests' own inverse.
 u64 inverse_mod_prime(u64 a, u64 p) {
-    u64 result = 1;
-    for (u64 e = p - 2; e != 0; e >>= 1, a = mul_mod_plain(a, a, p)) {
-        if (e & 1) result = mul_mod_plain(result, a, p);
-    }
-    return result;
+  u64 result = 1;
+  for (u64 e = p - 2; e != 0; e >>= 1, a = mul_mod_plain(a, a, p)) {
+    if (e & 1) result = mul_mod_plain(result, a, p);
+  }
+  return result;
 }
 
 // The parameter curve y^2 = x^3 - 12x modulo a prime, in affine coordinates
 // with inverses: the oracle for the program's Jacobian arithmetic.
 struct Affine {
-    u64 x, y;
+  u64 x, y;
 };
 Affine affine_add(Affine a, Affine b, u64 p) {
-    const auto mod = [p](uint128 v) { return static_cast<u64>(v % p); };
-    const u64 rise = a.x == b.x ? mod(3 * static_cast<uint128>(mul_mod_plain(a.x, a.x, p)) + p - 12 % p)  // tangent
-                                : mod(static_cast<uint128>(a.y) + p - b.y);
-    const u64 run = a.x == b.x ? mod(2 * static_cast<uint128>(a.y)) : mod(static_cast<uint128>(a.x) + p - b.x);
-    const u64 slope = mul_mod_plain(rise, inverse_mod_prime(run, p), p);
-    const u64 x = mod(mul_mod_plain(slope, slope, p) + 2 * static_cast<uint128>(p) - a.x - b.x);
-    return {x, mod(mul_mod_plain(slope, mod(static_cast<uint128>(a.x) + p - x), p) + static_cast<uint128>(p) - a.y)};
+  const auto mod = [p](uint128 v) { return static_cast<u64>(v % p); };
+  const u64 rise = a.x == b.x ? mod(3 * static_cast<uint128>(mul_mod_plain(a.x, a.x, p)) + p - 12 % p)  // tangent
+                              : mod(static_cast<uint128>(a.y) + p - b.y);
+  const u64 run = a.x == b.x ? mod(2 * static_cast<uint128>(a.y)) : mod(static_cast<uint128>(a.x) + p - b.x);
+  const u64 slope = mul_mod_plain(rise, inverse_mod_prime(run, p), p);
+  const u64 x = mod(mul_mod_plain(slope, slope, p) + 2 * static_cast<uint128>(p) - a.x - b.x);
+  return {x, mod(mul_mod_plain(slope, mod(static_cast<uint128>(a.x) + p - x), p) + static_cast<uint128>(p) - a.y)};
 }
 
 // Whether the program's Jacobian point is the affine point a modulo p.
 bool same_point(const Montgomery& m, Jacobian j, Affine a) {
-    const u64 p = m.n, z = from_mont(m, j.z), zz = mul_mod_plain(z, z, p);
-    return z != 0 && from_mont(m, j.x) == mul_mod_plain(a.x, zz, p) &&
-           from_mont(m, j.y) == mul_mod_plain(a.y, mul_mod_plain(zz, z, p), p);
+  const u64 p = m.n, z = from_mont(m, j.z), zz = mul_mod_plain(z, z, p);
+  return z != 0 && from_mont(m, j.x) == mul_mod_plain(a.x, zz, p) &&
+         from_mont(m, j.y) == mul_mod_plain(a.y, mul_mod_plain(zz, z, p), p);
 }
 
 // G = (-2, 4) in the program's Jacobian form modulo m.n.
 Jacobian generator(const Montgomery& m) { return {to_mont(m, m.n - 2), to_mont(m, 4), m.one}; }
 
 TEST(EcmParameter, JacobianArithmeticMatchesAffineArithmetic) {
-    for (const u64 p : {u64{1000003}, u64{4294967291}, (u64{1} << 63) + 29, u64{18446744073709551557u}}) {
-        const Montgomery m = montgomery(p);
-        const Affine g = {p - 2, 4};
-        Affine expected = affine_add(g, g, p);
-        Jacobian multiple = parameter_double(m, generator(m));
-        for (int k = 2; k <= 300; ++k) {  // k G, one addition of G at a time (G + G is a doubling)
-            if (k > 2) {
-                expected = affine_add(expected, g, p);
-                multiple = parameter_add_generator(m, multiple);
-            }
-            ASSERT_TRUE(same_point(m, multiple, expected)) << k << " G mod " << p;
-            ASSERT_TRUE(same_point(m, parameter_double(m, multiple), affine_add(expected, expected, p)))
-                << 2 * k << " G mod " << p;
-        }
-        // The first curve's parameter (2 + h) G, h keyed by n, by the tests' own double and add.
-        for (const u64 n : {u64{5}, u64{18446743979220271189u}, u64{3825123056546413051u}}) {
-            const u64 k = 2 + (curve_key(n, 7) >> 32);
-            Affine sum = g, power = g;
-            for (u64 rest = k - 1; rest != 0; rest >>= 1) {  // g + (k - 1) g
-                if (rest & 1) sum = affine_add(sum, power, p);
-                power = affine_add(power, power, p);
-            }
-            EXPECT_TRUE(same_point(m, ecm_first_parameter(m, curve_key(n, 7)), sum)) << "n = " << n << " mod " << p;
-        }
+  for (const u64 p : {u64{1000003}, u64{4294967291}, (u64{1} << 63) + 29, u64{18446744073709551557u}}) {
+    const Montgomery m = montgomery(p);
+    const Affine g = {p - 2, 4};
+    Affine expected = affine_add(g, g, p);
+    Jacobian multiple = parameter_double(m, generator(m));
+    for (int k = 2; k <= 300; ++k) {  // k G, one addition of G at a time (G + G is a doubling)
+      if (k > 2) {
+        expected = affine_add(expected, g, p);
+        multiple = parameter_add_generator(m, multiple);
+      }
+      ASSERT_TRUE(same_point(m, multiple, expected)) << k << " G mod " << p;
+      ASSERT_TRUE(same_point(m, parameter_double(m, multiple), affine_add(expected, expected, p)))
+          << 2 * k << " G mod " << p;
     }
+    // The first curve's parameter (2 + h) G, h keyed by n, by the tests' own double and add.
+    for (const u64 n : {u64{5}, u64{18446743979220271189u}, u64{3825123056546413051u}}) {
+      const u64 k = 2 + (curve_key(n, 7) >> 32);
+      Affine sum = g, power = g;
+      for (u64 rest = k - 1; rest != 0; rest >>= 1) {  // g + (k - 1) g
+        if (rest & 1) sum = affine_add(sum, power, p);
+        power = affine_add(power, power, p);
+      }
+      EXPECT_TRUE(same_point(m, ecm_first_parameter(m, curve_key(n, 7)), sum)) << "n = " << n << " mod " << p;
+    }
+  }
 }
 
 // The curve of parameter k G modulo p, for k >= 2.
 EcmCurve curve_of(const Montgomery& m, int k) {
-    Jacobian parameter = parameter_double(m, generator(m));
-    for (int i = 2; i < k; ++i) parameter = parameter_add_generator(m, parameter);
-    return ecm_curve(m, parameter);
+  Jacobian parameter = parameter_double(m, generator(m));
+  for (int i = 2; i < k; ++i) parameter = parameter_add_generator(m, parameter);
+  return ecm_curve(m, parameter);
 }
 
 // Stage 1 by the signed-digit chain on the Edwards curve against a plain
@@ -226,44 +246,44 @@ EcmCurve curve_of(const Montgomery& m, int k) {
 // the same a24, from the same point: the x of k P must agree. Modulo primes
 // where nothing is caught, so every step does its whole work.
 TEST(Ecm, StageOneChainMatchesAPlainLadder) {
-    for (const u64 p : {u64{4294967291}, (u64{1} << 63) + 29, u64{18446744073709551557u}}) {
-        const Montgomery m = montgomery(p);
-        for (const int k : {2, 3, 50}) {
-            const EcmCurve curve = curve_of(m, k);
-            Extended start[curves_at_once];
-            for (Extended& s : start) s = curve.start;
-            XZ chain[curves_at_once];
-            stage_one(m, start, chain);
-            const XZ point = {add_mod(curve.start.z, curve.start.y, p), sub_mod(curve.start.z, curve.start.y, p)};
-            const XZ low = ladder_stage_one(m, point, curve.a24);
-            ASSERT_NE(from_mont(m, low.z), 0u);
-            EXPECT_EQ(mont_mul(m, chain[0].x, low.z), mont_mul(m, low.x, chain[0].z)) << "k = " << k << " mod " << p;
-        }
+  for (const u64 p : {u64{4294967291}, (u64{1} << 63) + 29, u64{18446744073709551557u}}) {
+    const Montgomery m = montgomery(p);
+    for (const int k : {2, 3, 50}) {
+      const EcmCurve curve = curve_of(m, k);
+      Extended start[curves_at_once];
+      for (Extended& s : start) s = curve.start;
+      XZ chain[curves_at_once];
+      stage_one(m, start, chain);
+      const XZ point = {add_mod(curve.start.z, curve.start.y, p), sub_mod(curve.start.z, curve.start.y, p)};
+      const XZ low = ladder_stage_one(m, point, curve.a24);
+      ASSERT_NE(from_mont(m, low.z), 0u);
+      EXPECT_EQ(mont_mul(m, chain[0].x, low.z), mont_mul(m, low.x, chain[0].z)) << "k = " << k << " mod " << p;
     }
+  }
 }
 
 TEST(Ecm, StageOneChainIsASignedWindowForm) {
-    constexpr StageOneChain chain = stage_one_chain();
-    const int largest = (1 << (chain_width - 1)) - 1;
-    int last_nonzero = -chain_width;
-    for (int i = 0; i < chain.length; ++i) {
-        const int d = chain.digit[i];
-        if (d == 0) continue;
-        EXPECT_TRUE(d % 2 != 0 && d >= -largest && d <= largest) << "digit " << i << " is " << d;
-        EXPECT_GE(i - last_nonzero, chain_width) << "digit " << i;
-        last_nonzero = i;
-    }
-    EXPECT_GT(chain.digit[chain.length - 1], 0);
+  constexpr StageOneChain chain = stage_one_chain();
+  const int largest = (1 << (chain_width - 1)) - 1;
+  int last_nonzero = -chain_width;
+  for (int i = 0; i < chain.length; ++i) {
+    const int d = chain.digit[i];
+    if (d == 0) continue;
+    EXPECT_TRUE(d % 2 != 0 && d >= -largest && d <= largest) << "digit " << i << " is " << d;
+    EXPECT_GE(i - last_nonzero, chain_width) << "digit " << i;
+    last_nonzero = i;
+  }
+  EXPECT_GT(chain.digit[chain.length - 1], 0);
 }
 
 // From the first curve's point q[0] after stage 1 modulo a prime: that stage 1
 // caught the prime exactly when `stage` is 1, and else stage 2 exactly when it is 2.
 void expect_stage(const Montgomery& m, const XZ* q, const XZ* a24, int stage, const std::string& what) {
-    EXPECT_EQ(from_mont(m, q[0].z) == 0, stage == 1) << what;
-    if (stage == 1) return;
-    u64 product[2 * curves_at_once];
-    stage_two(m, q, a24, product);
-    EXPECT_EQ(product[0] == 0 || product[1] == 0, stage == 2) << what;
+  EXPECT_EQ(from_mont(m, q[0].z) == 0, stage == 1) << what;
+  if (stage == 1) return;
+  u64 product[2 * curves_at_once];
+  stage_two(m, q, a24, product);
+  EXPECT_EQ(product[0] == 0 || product[1] == 0, stage == 2) << what;
 }
 
 // Stage 1 and stage 2 of ECM on the curve of parameter k G modulo a prime p
@@ -272,151 +292,163 @@ void expect_stage(const Montgomery& m, const XZ* q, const XZ* a24, int stage, co
 // fault in the curve, the stage-2 plan, its babies or its giants shows as a
 // missed or a false catch.
 TEST(Ecm, StagesCatchExactlyThePrimesTheOrderOfThePointAllows) {
-    static_assert(ecm_b1 == 250 && ecm_b2 == 10000, "the table is for these bounds");
-    struct Case {
-        u64 p;
-        int k;
-        int stage;  // 1 or 2: the stage that catches p; 0: neither
-    };
-    const Case cases[] = {
-        {3627923681, 463, 1},
-        {3002639837, 581, 2},  // the order needs 251, the first prime past B1
-        {2665905901, 773, 2},  // 5689
-        {4018791851, 375, 2},  // 9967, near B2
-        {3547445887, 351, 0},  // 10009, the first prime past B2: no pair takes it
-        {2151429523, 31, 0},   // 10343, past the last giant
-        {2486733461, 232, 0},  // 1918801 = 317 * 6053, two primes past B1
-    };
-    for (const Case& t : cases) {
-        const Montgomery m = montgomery(t.p);
-        const EcmCurve curve = curve_of(m, t.k);
-        Extended start[curves_at_once];
-        XZ a24[curves_at_once];
-        for (int c = 0; c < curves_at_once; ++c) {
-            start[c] = curve.start;
-            a24[c] = curve.a24;
-        }
-        XZ q[curves_at_once];
-        stage_one(m, start, q);
-        expect_stage(m, q, a24, t.stage, std::to_string(t.p) + " k " + std::to_string(t.k));
+  static_assert(ecm_b1 == 250 && ecm_b2 == 10000, "the table is for these bounds");
+  struct Case {
+    u64 p;
+    int k;
+    int stage;  // 1 or 2: the stage that catches p; 0: neither
+  };
+  const Case cases[] = {
+      {3627923681, 463, 1}, {3002639837, 581, 2},  // the order needs 251, the first prime past B1
+      {2665905901, 773, 2},                        // 5689
+      {4018791851, 375, 2},                        // 9967, near B2
+      {3547445887, 351, 0},                        // 10009, the first prime past B2: no pair takes it
+      {2151429523, 31, 0},                         // 10343, past the last giant
+      {2486733461, 232, 0},                        // 1918801 = 317 * 6053, two primes past B1
+  };
+  for (const Case& t : cases) {
+    const Montgomery m = montgomery(t.p);
+    const EcmCurve curve = curve_of(m, t.k);
+    Extended start[curves_at_once];
+    XZ a24[curves_at_once];
+    for (int c = 0; c < curves_at_once; ++c) {
+      start[c] = curve.start;
+      a24[c] = curve.a24;
     }
+    XZ q[curves_at_once];
+    stage_one(m, start, q);
+    expect_stage(m, q, a24, t.stage, std::to_string(t.p) + " k " + std::to_string(t.k));
+  }
 }
 
 // The same for Suyama's curves, stage 1 by the ladder, against PARI/GP's
 // suyama_stage(p, sigma, 250, 10000) in tests/oracle.gp.
 TEST(Ecm, SuyamaCurvesCatchExactlyThePrimesTheOrderOfThePointAllows) {
-    struct Case {
-        u64 p, sigma;
-        int stage;
-    };
-    const Case cases[] = {
-        {3778979873, 614014192429, 1}, {3372837911, 983026931776, 1}, {3474364507, 308421943116, 2},
-        {3927129841, 501036302777, 2}, {2537842759, 610814882398, 0}, {2539295069, 552678473706, 0},
-    };
-    for (const Case& t : cases) {
-        const Montgomery m = montgomery(t.p);
-        const SuyamaCurve curve = suyama_curve(m, t.sigma);
-        XZ q[curves_at_once], a24[curves_at_once];
-        for (int c = 0; c < curves_at_once; ++c) {
-            q[c] = ladder_stage_one(m, curve.start, curve.a24);
-            a24[c] = curve.a24;
-        }
-        expect_stage(m, q, a24, t.stage, std::to_string(t.p) + " sigma " + std::to_string(t.sigma));
+  struct Case {
+    u64 p, sigma;
+    int stage;
+  };
+  const Case cases[] = {
+      {3778979873, 614014192429, 1}, {3372837911, 983026931776, 1}, {3474364507, 308421943116, 2},
+      {3927129841, 501036302777, 2}, {2537842759, 610814882398, 0}, {2539295069, 552678473706, 0},
+  };
+  for (const Case& t : cases) {
+    const Montgomery m = montgomery(t.p);
+    const SuyamaCurve curve = suyama_curve(m, t.sigma);
+    XZ q[curves_at_once], a24[curves_at_once];
+    for (int c = 0; c < curves_at_once; ++c) {
+      q[c] = ladder_stage_one(m, curve.start, curve.a24);
+      a24[c] = curve.a24;
     }
+    expect_stage(m, q, a24, t.stage, std::to_string(t.p) + " sigma " + std::to_string(t.sigma));
+  }
 }
 
 // Where G has a small order modulo every prime of n, the Z/12 parameter becomes
 // 0 modulo n and stays so; ECM must then go on with Suyama's curves and split n
 // as soon as on an ordinary input. 3011819497 and 3061286089: G of order 84.
 TEST(Ecm, BlindZ12FamilyHandsOverToSuyamasCurves) {
-    const u64 n = u64{3011819497} * 3061286089;
-    const Montgomery m = montgomery(n);
-    int blind = 0, curves_total = 0;
-    for (u64 seed = 0; seed < 100; ++seed) {
-        Jacobian parameter = ecm_first_parameter(m, curve_key(n, seed));
-        for (int round = 0; round < 42 && parameter.z != 0; ++round) z12_round(m, parameter);
-        blind += parameter.z == 0;  // within 84 curves, every seed
-        int curves = 0;
-        const u64 d = ecm_factor(n, seed, default_bounds, &curves);
-        ASSERT_TRUE(d == 3011819497 || d == 3061286089) << "seed " << seed << " gave " << d;
-        curves_total += curves;
-    }
-    EXPECT_EQ(blind, 100);
-    EXPECT_LT(curves_total, 100 * 8) << "the curves of 100 seeds";
+  const u64 n = u64{3011819497} * 3061286089;
+  const Montgomery m = montgomery(n);
+  int blind = 0, curves_total = 0;
+  for (u64 seed = 0; seed < 100; ++seed) {
+    Jacobian parameter = ecm_first_parameter(m, curve_key(n, seed));
+    for (int round = 0; round < 42 && parameter.z != 0; ++round) z12_round(m, parameter);
+    blind += parameter.z == 0;  // within 84 curves, every seed
+    int curves = 0;
+    const u64 d = ecm_factor(n, seed, default_bounds, &curves);
+    ASSERT_TRUE(d == 3011819497 || d == 3061286089) << "seed " << seed << " gave " << d;
+    curves_total += curves;
+  }
+  EXPECT_EQ(blind, 100);
+  EXPECT_LT(curves_total, 100 * 8) << "the curves of 100 seeds";
 }
 
 // Lehman's method alone, against trial division: every odd number below 2^17,
 // and the shapes that make it slowest near 2^64.
 TEST(Lehman, FindsAProperFactorOfEveryOddComposite) {
-    for (u64 n = 3; n < (u64{1} << 17); n += 2) {
-        u64 least = 0;
-        for (u64 d = 3; d * d <= n && least == 0; d += 2) {
-            if (n % d == 0) least = d;
-        }
-        const u64 d = lehman_factor(n);
-        if (least == 0) {
-            ASSERT_EQ(d, 0u) << n << " is prime";
-        } else {
-            ASSERT_TRUE(d > 1 && d < n && n % d == 0) << n << " gave " << d;
-        }
+  for (u64 n = 3; n < (u64{1} << 17); n += 2) {
+    u64 least = 0;
+    for (u64 d = 3; d * d <= n && least == 0; d += 2) {
+      if (n % d == 0) least = d;
     }
-    const u64 composites[] = {
-        18446743979220271189u,           // 4294967279 * 4294967291, balanced
-        18446744030759878681u,           // 4294967291^2
-        18446598518342697919u,           // 2642239^3
-        u64{2642257} * 6981434460643,    // a prime just above n^(1/3)
-        u64{2097169} * 8796021719609,    // a prime just below it
-        u64{3011819497} * 3061286089,
-    };
-    for (const u64 n : composites) {
-        const u64 d = lehman_factor(n);
-        EXPECT_TRUE(d > 1 && d < n && n % d == 0) << n << " gave " << d;
+    const u64 d = lehman_factor(n);
+    if (least == 0) {
+      ASSERT_EQ(d, 0u) << n << " is prime";
+    } else {
+      ASSERT_TRUE(d > 1 && d < n && n % d == 0) << n << " gave " << d;
     }
-    EXPECT_EQ(lehman_factor(18446744073709551557u), 0u);  // a prime
+  }
+  const u64 composites[] = {
+      18446743979220271189u,         // 4294967279 * 4294967291, balanced
+      18446744030759878681u,         // 4294967291^2
+      18446598518342697919u,         // 2642239^3
+      u64{2642257} * 6981434460643,  // a prime just above n^(1/3)
+      u64{2097169} * 8796021719609,  // a prime just below it
+      u64{3011819497} * 3061286089,
+  };
+  for (const u64 n : composites) {
+    const u64 d = lehman_factor(n);
+    EXPECT_TRUE(d > 1 && d < n && n % d == 0) << n << " gave " << d;
+  }
+  EXPECT_EQ(lehman_factor(18446744073709551557u), 0u);  // a prime
 }
 
 TEST(Ecm, CommonFactorTakesApartOnlyWhatShowsEveryPrime) {
-    const u64 p = 4294967291, q = 4294967279;
-    const Montgomery m = montgomery(p * q);
-    const u64 none[] = {12345, 67890}, one_prime[] = {3 * p, 77}, apart[] = {5 * p, 7 * q}, together[] = {0, 11};
-    EXPECT_EQ(common_factor(m, none, 2), 1u);
-    EXPECT_EQ(common_factor(m, one_prime, 2), p);
-    EXPECT_EQ(common_factor(m, apart, 2), p);        // together they show both primes
-    EXPECT_EQ(common_factor(m, together, 2), p * q);  // one number shows both
+  const u64 p = 4294967291, q = 4294967279;
+  const Montgomery m = montgomery(p * q);
+  const u64 none[] = {12345, 67890}, one_prime[] = {3 * p, 77}, apart[] = {5 * p, 7 * q}, together[] = {0, 11};
+  EXPECT_EQ(common_factor(m, none, 2), 1u);
+  EXPECT_EQ(common_factor(m, one_prime, 2), p);
+  EXPECT_EQ(common_factor(m, apart, 2), p);         // together they show both primes
+  EXPECT_EQ(common_factor(m, together, 2), p * q);  // one number shows both
 }
 
 TEST(InverseMod, InvertsModuloEdgeModuli) {
-    std::mt19937_64 random(2);
-    for (const u64 n : edge_moduli) {
-        for (int i = 0; i < 200; ++i) {
-            const u64 a = 1 + random() % (n - 1);
-            if (std::gcd(a, n) != 1) continue;
-            ASSERT_EQ(mul_mod_plain(a, inverse_mod(a, n), n), 1 % n) << a << " mod " << n;
-        }
-        EXPECT_EQ(inverse_mod(0, n), 0u) << n;
+  std::mt19937_64 random(2);
+  for (const u64 n : edge_moduli) {
+    for (int i = 0; i < 200; ++i) {
+      const u64 a = 1 + random() % (n - 1);
+      if (std::gcd(a, n) != 1) continue;
+      ASSERT_EQ(mul_mod_plain(a, inverse_mod(a, n), n), 1 % n) << a << " mod " << n;
     }
-    EXPECT_EQ(inverse_mod(3 * 5, 3 * 1000003), 0u);  // a shares a prime with n
-    EXPECT_EQ(inverse_mod(18446744073709551557u - 1, 18446744073709551557u), 18446744073709551557u - 1);
+    EXPECT_EQ(inverse_mod(0, n), 0u) << n;
+  }
+  EXPECT_EQ(inverse_mod(3 * 5, 3 * 1000003), 0u);  // a shares a prime with n
+  EXPECT_EQ(inverse_mod(18446744073709551557u - 1, 18446744073709551557u), 18446744073709551557u - 1);
 }
 
 TEST(ExactSqrt, FindsSquaresAndOnlySquares) {
-    // Past 2^53 a square is rounded on its way into a double, so its root may be off.
-    const u64 roots[] = {2, 3, 101, 94906265, 94906266, 3037000499, 4294967291, 4294967295};
-    for (const u64 r : roots) {
-        EXPECT_EQ(exact_sqrt(r * r), r);
-        EXPECT_EQ(exact_sqrt(r * r - 1), 0u) << r;
-        EXPECT_EQ(exact_sqrt(r * r + 1), 0u) << r;
-    }
-    EXPECT_EQ(exact_sqrt(1), 1u);
-    EXPECT_EQ(exact_sqrt(18446744073709551615u), 0u);
+  // Past 2^53 a square is rounded on its way into a double, so its root may be off.
+  const u64 roots[] = {2, 3, 101, 94906265, 94906266, 3037000499, 4294967291, 4294967295};
+  for (const u64 r : roots) {
+    EXPECT_EQ(exact_sqrt(r * r), r);
+    EXPECT_EQ(exact_sqrt(r * r - 1), 0u) << r;
+    EXPECT_EQ(exact_sqrt(r * r + 1), 0u) << r;
+  }
+  EXPECT_EQ(exact_sqrt(1), 1u);
+  EXPECT_EQ(exact_sqrt(18446744073709551615u), 0u);
 }
 
 // Numbers of known factorisations, the hard shapes for each method among them.
 const std::vector<std::vector<PrimePower>> known_factorizations = {
     {},
     {{2, 63}},
-    {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1},
-     {29, 1}, {31, 1}, {37, 1}, {41, 1}, {43, 1}, {47, 1}},
+    {{2, 1},
+     {3, 1},
+     {5, 1},
+     {7, 1},
+     {11, 1},
+     {13, 1},
+     {17, 1},
+     {19, 1},
+     {23, 1},
+     {29, 1},
+     {31, 1},
+     {37, 1},
+     {41, 1},
+     {43, 1},
+     {47, 1}},
     {{3, 40}},
     {{97, 1}, {101, 1}, {103, 2}},
     {{4294967279, 1}, {4294967291, 1}},
@@ -426,112 +458,112 @@ const std::vector<std::vector<PrimePower>> known_factorizations = {
     {{2642239, 3}},
     {{3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1}, {6700417, 1}},
     {{18446744073709551557u, 1}},
-    {{9973, 1}, {10007, 1}, {10009, 1}, {10037, 1}},  // trial division's last prime, then rho's
+    {{9973, 1}, {10007, 1}, {10009, 1}, {10037, 1}},   // trial division's last prime, then rho's
     {{10007, 1}, {10009, 1}, {10037, 1}, {10039, 1}},  // above 2^44: ECM's, all caught at once
-    {{2, 1}, {2605489847, 1}, {2714298709, 1}},  // 14144155456049415047 - 1
-    {{3011819497, 1}, {3061286089, 1}},  // G of order 84 modulo both: the Z/12 curves are blind
-    {{2, 5}, {288400181, 1}, {499640833, 1}},  // 4611088213510104737 - 1
-    {{3581082553, 1}, {4265619047, 1}},  // 30 rounds on its fixed curves of old
-    {{2642257, 1}, {6981434460643, 1}},  // a prime just above n^(1/3) and its cofactor
-    {{2097169, 1}, {8796021719609, 1}},  // a prime just below it
-    {{10007, 1}, {17592186044399, 1}},  // the first prime above 10^4, and 2^44 - 17
+    {{2, 1}, {2605489847, 1}, {2714298709, 1}},        // 14144155456049415047 - 1
+    {{3011819497, 1}, {3061286089, 1}},                // G of order 84 modulo both: the Z/12 curves are blind
+    {{2, 5}, {288400181, 1}, {499640833, 1}},          // 4611088213510104737 - 1
+    {{3581082553, 1}, {4265619047, 1}},                // 30 rounds on its fixed curves of old
+    {{2642257, 1}, {6981434460643, 1}},                // a prime just above n^(1/3) and its cofactor
+    {{2097169, 1}, {8796021719609, 1}},                // a prime just below it
+    {{10007, 1}, {17592186044399, 1}},                 // the first prime above 10^4, and 2^44 - 17
 };
 
 u64 product_of(const std::vector<PrimePower>& factorization) {
-    u64 n = 1;
-    for (const PrimePower& q : factorization) {
-        for (int j = 0; j < q.e; ++j) n *= q.p;
-    }
-    return n;
+  u64 n = 1;
+  for (const PrimePower& q : factorization) {
+    for (int j = 0; j < q.e; ++j) n *= q.p;
+  }
+  return n;
 }
 
 void expect_factorization(const Factorization& found, const std::vector<PrimePower>& expected,
                           const std::string& what) {
-    ASSERT_EQ(static_cast<std::size_t>(found.count), expected.size()) << what;
-    for (std::size_t j = 0; j < expected.size(); ++j) {
-        ASSERT_EQ(found.power[j].p, expected[j].p) << what;
-        ASSERT_EQ(found.power[j].e, expected[j].e) << what;
-    }
+  ASSERT_EQ(static_cast<std::size_t>(found.count), expected.size()) << what;
+  for (std::size_t j = 0; j < expected.size(); ++j) {
+    ASSERT_EQ(found.power[j].p, expected[j].p) << what;
+    ASSERT_EQ(found.power[j].e, expected[j].e) << what;
+  }
 }
 
 TEST(Factorize, RebuildsNumbersMadeOfKnownPrimes) {
-    for (const std::vector<PrimePower>& expected : known_factorizations) {
-        const u64 n = product_of(expected);
-        for (u64 seed = 0; seed < 50; ++seed) {
-            expect_factorization(factorize(n, seed), expected, std::to_string(n) + " seed " + std::to_string(seed));
-        }
+  for (const std::vector<PrimePower>& expected : known_factorizations) {
+    const u64 n = product_of(expected);
+    for (u64 seed = 0; seed < 50; ++seed) {
+      expect_factorization(factorize(n, seed), expected, std::to_string(n) + " seed " + std::to_string(seed));
     }
+  }
 }
 
 // With rho's and ECM's bounds at 0 every split goes to Lehman's method, the
 // fallback that makes every run end: it alone must give the same factorisations,
 // on the known ones and on random numbers of every size against the usual path.
 TEST(Factorize, LehmanAloneGivesTheSameFactorizations) {
-    constexpr FactoringBounds none = {0, 0};
-    const u64 composite = u64{4294967279} * 4294967291;
-    ASSERT_EQ(rho_factor(composite, none.rho_steps), 0u) << "rho must give up at once";
-    ASSERT_EQ(ecm_factor(composite, 1, none), 0u) << "ECM must give up at once";
-    for (const std::vector<PrimePower>& expected : known_factorizations) {
-        const u64 n = product_of(expected);
-        expect_factorization(factorize(n, 1, none), expected, std::to_string(n) + " forced to Lehman");
+  constexpr FactoringBounds none = {0, 0};
+  const u64 composite = u64{4294967279} * 4294967291;
+  ASSERT_EQ(rho_factor(composite, none.rho_steps), 0u) << "rho must give up at once";
+  ASSERT_EQ(ecm_factor(composite, 1, none), 0u) << "ECM must give up at once";
+  for (const std::vector<PrimePower>& expected : known_factorizations) {
+    const u64 n = product_of(expected);
+    expect_factorization(factorize(n, 1, none), expected, std::to_string(n) + " forced to Lehman");
+  }
+  std::mt19937_64 random(22);
+  for (int i = 0; i < 300; ++i) {
+    u64 n = random() >> (random() % 40);
+    if (i % 3 == 0) {  // two primes of random sizes: every split a hard one
+      u64 p = random() >> (32 + random() % 12) | 1, q = random() >> (32 - random() % 12) | 1;
+      while (!is_prime(p)) p += 2;
+      while (!is_prime(q)) q += 2;
+      if (p > UINT64_MAX / q) continue;
+      n = p * q;
     }
-    std::mt19937_64 random(22);
-    for (int i = 0; i < 300; ++i) {
-        u64 n = random() >> (random() % 40);
-        if (i % 3 == 0) {  // two primes of random sizes: every split a hard one
-            u64 p = random() >> (32 + random() % 12) | 1, q = random() >> (32 - random() % 12) | 1;
-            while (!is_prime(p)) p += 2;
-            while (!is_prime(q)) q += 2;
-            if (p > UINT64_MAX / q) continue;
-            n = p * q;
-        }
-        if (n == 0) continue;
-        const Factorization usual = factorize(n, i);
-        expect_factorization(factorize(n, i, none), std::vector<PrimePower>(usual.power, usual.power + usual.count),
-                             std::to_string(n) + " forced to Lehman");
-    }
+    if (n == 0) continue;
+    const Factorization usual = factorize(n, i);
+    expect_factorization(factorize(n, i, none), std::vector<PrimePower>(usual.power, usual.power + usual.count),
+                         std::to_string(n) + " forced to Lehman");
+  }
 }
 
 // The least k with p^e dividing the repunit of length k, by carrying the
 // repunit's remainder from one length to the next.
 u64 plain_period(u64 pe) {
-    u64 remainder = 0;
-    for (u64 k = 1;; ++k) {
-        remainder = (remainder * 10 + 1) % pe;
-        if (remainder == 0) return k;
-    }
+  u64 remainder = 0;
+  for (u64 k = 1;; ++k) {
+    remainder = (remainder * 10 + 1) % pe;
+    if (remainder == 0) return k;
+  }
 }
 
 TEST(RepunitPeriod, MatchesAPlainSearch) {
-    // 3 (where 10 = 1 mod 9), 487 (where 10^486 = 1 mod 487^2) and 7 (the prime a digit can hold).
-    const u64 primes[] = {3, 7, 11, 13, 17, 37, 41, 101, 239, 487, 9091};
-    for (const u64 p : primes) {
-        const u64 t = p == 3 ? 1 : order_of_ten_mod_prime(p, 0);
-        u64 pe = 1;
-        for (int e = 1; pe <= 3000000 / p; ++e) {
-            pe *= p;
-            EXPECT_EQ(repunit_period(p, e, t), plain_period(pe)) << p << "^" << e;
-        }
+  // 3 (where 10 = 1 mod 9), 487 (where 10^486 = 1 mod 487^2) and 7 (the prime a digit can hold).
+  const u64 primes[] = {3, 7, 11, 13, 17, 37, 41, 101, 239, 487, 9091};
+  for (const u64 p : primes) {
+    const u64 t = p == 3 ? 1 : order_of_ten_mod_prime(p, 0);
+    u64 pe = 1;
+    for (int e = 1; pe <= 3000000 / p; ++e) {
+      pe *= p;
+      EXPECT_EQ(repunit_period(p, e, t), plain_period(pe)) << p << "^" << e;
     }
+  }
 }
 
 TEST(RepdigitByOrder, MatchesThePassesAndAPlainSearch) {
-    // The number theory alone, without the direct passes in front of it, against
-    // a plain search over lengths: every N up to 20000.
-    for (u64 n = 1; n <= 20000; ++n) {
-        Repdigit expected = {0, 0, 0};
-        std::vector<u64> remainder(10, 0);
-        for (u64 k = 1; k <= n + 1 && expected.found == 0; ++k) {
-            for (int d = 1; d <= 9 && expected.found == 0; ++d) {
-                remainder[d] = (remainder[d] * 10 + d) % n;
-                if (remainder[d] == 0) expected = {1, d, k};
-            }
-        }
-        const Repdigit found = repdigit_by_order(n, n);
-        ASSERT_EQ(found.found, expected.found) << n;
-        ASSERT_EQ(found.digit, expected.digit) << n;
-        ASSERT_EQ(found.length, expected.length) << n;
+  // The number theory alone, without the direct passes in front of it, against
+  // a plain search over lengths: every N up to 20000.
+  for (u64 n = 1; n <= 20000; ++n) {
+    Repdigit expected = {0, 0, 0};
+    std::vector<u64> remainder(10, 0);
+    for (u64 k = 1; k <= n + 1 && expected.found == 0; ++k) {
+      for (int d = 1; d <= 9 && expected.found == 0; ++d) {
+        remainder[d] = (remainder[d] * 10 + d) % n;
+        if (remainder[d] == 0) expected = {1, d, k};
+      }
     }
+    const Repdigit found = repdigit_by_order(n, n);
+    ASSERT_EQ(found.found, expected.found) << n;
+    ASSERT_EQ(found.digit, expected.digit) << n;
+    ASSERT_EQ(found.length, expected.length) << n;
+  }
 }
 
 }  // namespace
