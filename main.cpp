@@ -53,9 +53,6 @@ constexpr Wide mul_wide(u64 a, u64 b) {
 #endif
 }
 
-// Whether a < b, for 128-bit a and b.
-constexpr bool wide_less(Wide a, Wide b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
-
 // The trailing zero bits of x != 0. Checked on both paths (unit tests).
 #if defined(__GNUC__) && !defined(REPDIGIT_STANDARD_CPP)
 constexpr int trailing_zeros(u64 x) { return __builtin_ctzll(x); }
@@ -205,25 +202,25 @@ bool is_prime(u64 n) {
 
 // ===== 3. Factoring without curves: Pollard's rho and Lehman's method =====
 
-// What rho and ECM may spend on one split (method 3.1); tests set both to 0.
-struct FactoringBounds {
+// The work that rho and ECM may still do in one run (method 7): one budget that all of a run's splits draw on,
+// so that the run's worst case is one budget's, not one per split; past it, Lehman's method. Tests spend it to 0.
+struct FactoringBudget {
   u64 rho_steps;
   int ecm_rounds;
 };
-constexpr FactoringBounds default_bounds = {u64{1} << 18, 100};
+constexpr FactoringBudget run_budget = {u64{1} << 18, 100};
 
-// A proper factor of a composite n < 2^64 with no prime below 100, or 0 after
-// step_limit steps: Brent's rho, about sqrt(p) steps for the least prime p
-// (method 3, 3.1). Checked by the unit tests.
-u64 rho_factor(u64 n, u64 step_limit = default_bounds.rho_steps) {
-  constexpr u64 batch = 128;
+// A proper factor of a composite n < 2^64 with no prime below 100, or 0 once 8 constants c have failed or
+// steps_left is spent: Brent's rho, about sqrt(p) steps for the least prime p (method 3, 7). Takes its steps from
+// steps_left. Checked by the unit tests.
+u64 rho_factor(u64 n, u64& steps_left) {
+  constexpr u64 batch = 128, constants = 8;
   const Montgomery m = montgomery(n);
-  u64 steps = 0;
-  for (u64 c = 1; steps < step_limit; ++c) {
+  for (u64 c = 1; c <= constants && steps_left >= 2; ++c) {
     const u64 c_mont = to_mont(m, c);
     const auto step = [&](u64 x) { return add_mod(mont_mul(m, x, x), c_mont, n); };
     u64 x = 0, y = m.one, saved = y, product = m.one, g = 1;
-    for (u64 r = 1; g == 1 && steps + 2 * r <= step_limit; steps += 2 * r, r *= 2) {
+    for (u64 r = 1; g == 1 && 2 * r <= steps_left; steps_left -= 2 * r, r *= 2) {
       x = y;
       for (u64 i = 0; i < r; ++i) y = step(y);
       for (u64 done = 0; done < r && g == 1; done += batch) {
@@ -246,29 +243,30 @@ u64 rho_factor(u64 n, u64 step_limit = default_bounds.rho_steps) {
   return 0;
 }
 
-// A proper factor of every odd composite n < 2^64 (0 for a prime), by Lehman's
-// method: at most 1.5 t + 7 values of a and t / 2 divisions, t = n^(1/3) (method
-// 3.1). Checked on every odd n below 2^17 and the slowest shapes (unit tests).
+// A proper factor of every odd composite n < 2^64 (0 for a prime), by Lehman's method with r = floor(n^(1/3)):
+// at most (r - 1) / 2 divisions, r + 1 multipliers i and 1.5 r + 7 values of a (method 3.1). Checked on every odd
+// n below 2^17 and the slowest shapes (unit tests).
 u64 lehman_factor(u64 n) {
   constexpr u64 largest_cube_root = 2642245;  // of any 64-bit number
-  u64 t = static_cast<u64>(std::cbrt(static_cast<double>(n)));
-  while (t > largest_cube_root || t * t * t > n) --t;  // the double may be off by one or two
-  while (t < largest_cube_root && (t + 1) * (t + 1) * (t + 1) <= n) ++t;
-  for (u64 d = 3; d <= t; d += 2) {
+  u64 r = static_cast<u64>(std::cbrt(static_cast<double>(n)));
+  while (r > largest_cube_root || r * r * r > n) --r;  // the double may be off by one or two
+  while (r < largest_cube_root && (r + 1) * (r + 1) * (r + 1) <= n) ++r;
+  for (u64 d = 3; d <= r; d += 2) {
     if (n % d == 0) return d;
   }
-  u64 squares = 0;  // bit r set when r is a square modulo 64
-  for (u64 i = 0; i < 32; ++i) squares |= u64{1} << (i * i % 64);
-  const u64 largest_difference = (t + 2) * (t + 2);
-  for (u64 k = 1; k <= t + 1; ++k) {
-    const Wide four_kn = mul_wide(4 * k, n);  // below 2^88
-    u64 a = static_cast<u64>(std::sqrt(static_cast<double>(4 * k) * static_cast<double>(n)));
-    while (wide_less(mul_wide(a, a), four_kn)) ++a;
-    while (!wide_less(mul_wide(a - 1, a - 1), four_kn)) --a;  // now a = ceil(sqrt(4kn))
-    // a^2 - 4kn < 2a + 1 < 2^46: exact modulo 2^64.
-    for (u64 difference = a * a - 4 * k * n; difference <= largest_difference; difference += 2 * a + 1, ++a) {
-      if ((squares >> (difference % 64) & 1) == 0) continue;
-      const u64 b = exact_sqrt(difference);
+  const u64 largest_difference = (r + 2) * (r + 2);
+  const double root_4n = std::sqrt(4 * static_cast<double>(n));
+  u64 four_in = 0;  // 4 i n mod 2^64
+  for (u64 i = 1; i <= r + 1; ++i) {
+    four_in += 4 * n;
+    // ceil(sqrt(4in)) or one less: the double is within 2^-7 of the root (method 3.1)
+    u64 a = static_cast<u64>(root_4n * std::sqrt(static_cast<double>(i)) + (1 - 1.0 / 32));
+    u64 difference = a * a - four_in;    // a^2 - 4in, exact modulo 2^64: its size is below 2^46
+    const u64 below = difference >> 63;  // 1 when a is one less; no branch, so that every i costs the same
+    difference += below * (2 * a + 1);
+    a += below;  // now a = ceil(sqrt(4in))
+    for (; difference <= largest_difference; difference += 2 * a + 1, ++a) {
+      const u64 b = static_cast<u64>(std::sqrt(static_cast<double>(difference)));  // exact: difference < 2^52
       const u64 g = b * b == difference ? gcd(a + b, n) : 1;
       if (g != 1 && g != n) return g;  // always so for n > 15
     }
@@ -740,20 +738,21 @@ u64 suyama_round(const Montgomery& m, u64& sigma) {
 // A proper factor of a composite non-square n < 2^64 with no prime below 100, or 0
 // when ECM's rounds, then rho's steps, are spent (method 4). curves_run: the count.
 // Checked by the unit tests, and through the answers against PARI/GP.
-u64 ecm_factor(u64 n, u64 seed, FactoringBounds bounds = default_bounds, int* curves_run = nullptr) {
+u64 ecm_factor(u64 n, u64 seed, FactoringBudget& budget, int* curves_run = nullptr) {
   constexpr int collapses_before_rho = 8;
   const Montgomery m = montgomery(n);
   const u64 key = curve_key(n, seed);
   Jacobian parameter = ecm_first_parameter(m, key);
   u64 sigma = 6 + (mix(key) >> 1);  // in [6, 2^63 + 6): no degenerate sigma over Q
-  for (int round = 0, collapses = 0; round < bounds.ecm_rounds && collapses < collapses_before_rho; ++round) {
+  for (int round = 0, collapses = 0; budget.ecm_rounds > 0 && collapses < collapses_before_rho; ++round) {
+    --budget.ecm_rounds;
     if (curves_run != nullptr) *curves_run = (round + 1) * curves_at_once;
     const u64 g =
         parameter.z != 0 ? z12_round(m, parameter) : suyama_round(m, sigma);  // Suyama once Z/12 is blind (method 4.1)
     if (g != 1 && g != n) return g;
     collapses += g == n;
   }
-  return rho_factor(n, bounds.rho_steps);
+  return rho_factor(n, budget.rho_steps);
 }
 
 // ===== 5. Factoring: trial division, then rho, ECM and Lehman =====
@@ -808,32 +807,32 @@ void add_prime(Factorization& f, u64 p, int times = 1) {
 
 // Adds the primes of n to f, times over, for odd n that is 1, prime, or free of
 // primes below 10^4; within a proven count of operations (method 3.1).
-void collect_prime_factors(u64 n, Factorization& f, u64 seed, FactoringBounds bounds, int times = 1) {
+void collect_prime_factors(u64 n, Factorization& f, u64 seed, FactoringBudget& budget, int times = 1) {
   if (n == 1) return;
   if (is_prime(n)) {
     add_prime(f, n, times);
     return;
   }
   if (const u64 r = exact_sqrt(n)) {
-    collect_prime_factors(r, f, seed, bounds, 2 * times);
+    collect_prime_factors(r, f, seed, budget, 2 * times);
     return;
   }
-  u64 d = n < rho_limit ? rho_factor(n, bounds.rho_steps) : ecm_factor(n, seed, bounds);
+  u64 d = n < rho_limit ? rho_factor(n, budget.rho_steps) : ecm_factor(n, seed, budget);
   if (d == 0) d = lehman_factor(n);
-  collect_prime_factors(d, f, seed, bounds, times);
-  collect_prime_factors(n / d, f, seed, bounds, times);
+  collect_prime_factors(d, f, seed, budget, times);
+  collect_prime_factors(n / d, f, seed, budget, times);
 }
 
 // n's prime powers in increasing order, every 1 <= n < 2^64, whatever the seed
 // and bounds. Checked with many seeds and forced to Lehman (unit tests).
-Factorization factorize(u64 n, u64 seed, FactoringBounds bounds = default_bounds) {
+Factorization factorize(u64 n, u64 seed, FactoringBudget& budget) {
   Factorization f = {{}, 0};
   for (; n % 2 == 0; n /= 2) add_prime(f, 2);
   for (const TrialDivisor& d : trial.divisor) {
     if (d.square > n) break;
     for (; n * d.inverse <= d.largest_quotient; n *= d.inverse) add_prime(f, d.p);
   }
-  collect_prime_factors(n, f, seed, bounds);
+  collect_prime_factors(n, f, seed, budget);
   std::sort(f.power, f.power + f.count, [](PrimePower a, PrimePower b) { return a.p < b.p; });
   return f;
 }
@@ -841,11 +840,11 @@ Factorization factorize(u64 n, u64 seed, FactoringBounds bounds = default_bounds
 // ===== 6. The order of 10 modulo prime powers =====
 
 // The order of 10 modulo a prime p < 2^64, p != 2, 5 (method 2).
-u64 order_of_ten_mod_prime(u64 p, u64 seed) {
+u64 order_of_ten_mod_prime(u64 p, u64 seed, FactoringBudget& budget) {
   const Montgomery m = montgomery(p);
   const u64 ten = to_mont(m, 10);
   u64 order = p - 1;
-  const Factorization f = factorize(p - 1, seed);
+  const Factorization f = factorize(p - 1, seed, budget);
   for (int j = 0; j < f.count; ++j) {
     const u64 q = f.power[j].p;
     while (order % q == 0 && mont_pow(m, ten, order / q) == m.one) order /= q;
@@ -878,12 +877,13 @@ struct Repdigit {
 // prime powers of n / gcd(n, d) (method 2). Checked by a plain search (unit tests).
 Repdigit repdigit_by_order(u64 n, u64 seed) {
   if (n % 16 == 0 || n % 25 == 0 || n % 10 == 0) return {0, 0, 0};  // spares the factoring
-  const Factorization f = factorize(n, seed);
+  FactoringBudget budget = run_budget;                              // the run's one budget: N and each p - 1 draw on it
+  const Factorization f = factorize(n, seed, budget);
   u64 order_mod_p[max_distinct_primes], period[max_distinct_primes];
   for (int j = 0; j < f.count; ++j) {
     const PrimePower q = f.power[j];
     const bool prime_to_10 = q.p != 2 && q.p != 5;
-    order_mod_p[j] = prime_to_10 && q.p != 3 ? order_of_ten_mod_prime(q.p, seed) : 1;
+    order_mod_p[j] = prime_to_10 && q.p != 3 ? order_of_ten_mod_prime(q.p, seed, budget) : 1;
     period[j] = prime_to_10 ? repunit_period(q.p, q.e, order_mod_p[j]) : 0;
   }
   Repdigit best = {0, 0, 0};

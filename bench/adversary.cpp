@@ -69,7 +69,8 @@ bool check_against_program(int pairs, std::mt19937_64& random) {
     if (p == q) continue;
     const int rp = rounds_to_catch(p, q, seed, cap), rq = rounds_to_catch(q, p, seed, cap);
     int curves = 0;
-    ecm_factor(p * q, seed, default_bounds, &curves);
+    FactoringBudget budget = run_budget;
+    ecm_factor(p * q, seed, budget, &curves);
     if (curves == std::min(rp, rq) * curves_at_once) {
       ++agree;
     } else if (rp == rq && curves > rp * curves_at_once) {

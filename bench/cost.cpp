@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
     sink = measured([&] {
       u64 s = 0;
       for (const u64 n : numbers) {
-        for (u64 seed = 0; seed < seeds; ++seed) s += factorize(n, seed).power[0].p;
+        for (u64 seed = 0; seed < seeds; ++seed) {
+          FactoringBudget budget = run_budget;
+          s += factorize(n, seed, budget).power[0].p;
+        }
       }
       return s;
     });
@@ -49,7 +52,10 @@ int main(int argc, char** argv) {
     const std::vector<u64> numbers = balanced_semiprimes(std::strtoull(argv[2], nullptr, 10), 2026);
     sink = measured([&] {
       u64 s = 0;
-      for (std::size_t i = 0; i < numbers.size(); ++i) s += factorize(numbers[i], i).power[0].p;
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        FactoringBudget budget = run_budget;
+        s += factorize(numbers[i], i, budget).power[0].p;
+      }
       return s;
     });
     calls = static_cast<long>(numbers.size());
@@ -59,11 +65,14 @@ int main(int argc, char** argv) {
     calls = 1;
   } else if (std::strcmp(what, "rho") == 0 && argc > 2) {
     const u64 n = std::strtoull(argv[2], nullptr, 10);
-    sink = measured([n] { return rho_factor(n); });
+    sink = measured([n] {
+      u64 steps = run_budget.rho_steps;
+      return rho_factor(n, steps);
+    });
     calls = 1;
   } else if (std::strcmp(what, "ecm-rounds") == 0 && argc > 2) {
     const bool suyama = std::strcmp(argv[2], "suyama") == 0;
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : default_bounds.ecm_rounds;
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : run_budget.ecm_rounds;
     const Montgomery m = montgomery(18446744073709551557u);
     sink = measured([&m, suyama, rounds] {
       Jacobian parameter = ecm_first_parameter(m, curve_key(m.n, 0));

@@ -68,7 +68,8 @@ void EcmOnBalancedSemiprimes(benchmark::State& state) {
   const std::vector<u64> numbers = balanced_semiprimes(1000, 1);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ecm_factor(numbers[i], i));
+    FactoringBudget budget = run_budget;
+    benchmark::DoNotOptimize(ecm_factor(numbers[i], i, budget));
     i = (i + 1) % numbers.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -83,7 +84,8 @@ void print_curve_counts(std::size_t count) {
   u64 seed = 0;
   for (const u64 n : balanced_semiprimes(count, 2026)) {
     int run = 0;
-    ecm_factor(n, seed++, default_bounds, &run);
+    FactoringBudget budget = run_budget;
+    ecm_factor(n, seed++, budget, &run);
     curves.push_back(run);
   }
   std::sort(curves.begin(), curves.end());
@@ -96,7 +98,7 @@ void print_curve_counts(std::size_t count) {
   // Every round but the last of each number escaped: the pooled rate at which a
   // round escapes. A heuristic, not a bound: if every round escaped
   // independently at that rate, all of ECM's rounds would with the chance printed.
-  const int limit = default_bounds.ecm_rounds;
+  const int limit = run_budget.ecm_rounds;
   const double rounds = sum / curves_at_once, escape = (rounds - static_cast<double>(count)) / rounds;
   std::printf(
       "rounds: %.0f, of which %.0f escaped: pooled escape rate %.3f; heuristically, all %d rounds "

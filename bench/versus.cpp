@@ -33,6 +33,21 @@ __attribute__((noinline)) double fastest_pass(const std::vector<u64>& numbers, i
   return best;
 }
 
+// factorize and ecm_factor of either revision: where the factoring draws on one
+// budget a run (bench/versus defines REPDIGIT_RUN_BUDGET), a fresh budget for
+// each number, as each run has; with the seed argument where they take one (then
+// the i-th number of a pass gets seed i, the same in every pass), without it in
+// revisions that draw no curves from a seed.
+#ifdef REPDIGIT_RUN_BUDGET
+u64 factor_once(u64 n, u64 seed, int) {
+  FactoringBudget budget = run_budget;
+  return factorize(n, seed, budget).power[0].p;
+}
+u64 ecm_once(u64 n, u64 seed, int) {
+  FactoringBudget budget = run_budget;
+  return ecm_factor(n, seed, budget);
+}
+#else
 // factorize and ecm_factor of either revision: with the seed argument where
 // they take one (then the i-th number of a pass gets seed i, the same in every
 // pass), without it in revisions that draw no curves from a seed.
@@ -52,6 +67,8 @@ template <typename N>
 auto ecm_once(N n, N, long) -> decltype(ecm_factor(n)) {
   return ecm_factor(n);
 }
+
+#endif
 
 }  // namespace
 

@@ -19,6 +19,21 @@ __extension__ typedef unsigned __int128 uint128;
 
 u64 mul_mod_plain(u64 a, u64 b, u64 n) { return static_cast<u64>(static_cast<uint128>(a) * b % n); }
 
+// The factoring's entry points, each call with a whole run's budget of its own,
+// as when it is the only factoring of a run.
+u64 rho_alone(u64 n) {
+  u64 steps = run_budget.rho_steps;
+  return rho_factor(n, steps);
+}
+u64 ecm_alone(u64 n, u64 seed, int* curves = nullptr) {
+  FactoringBudget budget = run_budget;
+  return ecm_factor(n, seed, budget, curves);
+}
+Factorization factorize_alone(u64 n, u64 seed) {
+  FactoringBudget budget = run_budget;
+  return factorize(n, seed, budget);
+}
+
 TEST(MulWide, MatchesThe128BitType) {
   std::mt19937_64 random(3);
   std::vector<u64> values = {
@@ -162,11 +177,11 @@ TEST(FindFactor, RhoAndEcmFindAProperFactor) {
                             u64{4294967279} * 65537,
                             u64{5419} * 77158673929};  // 2^63 + 1 without its 3^3 * 19 * 43
   for (const u64 n : composites) {
-    const u64 d = rho_factor(n);
+    const u64 d = rho_alone(n);
     EXPECT_TRUE(d > 1 && d < n && n % d == 0) << "rho: " << n << " gave " << d;
     if (exact_sqrt(n) != 0) continue;
     for (u64 seed = 0; seed < 20; ++seed) {
-      const u64 e = ecm_factor(n, seed);
+      const u64 e = ecm_alone(n, seed);
       EXPECT_TRUE(e > 1 && e < n && n % e == 0) << "ECM: " << n << " seed " << seed << " gave " << e;
     }
   }
@@ -356,7 +371,7 @@ TEST(Ecm, BlindZ12FamilyHandsOverToSuyamasCurves) {
     for (int round = 0; round < 42 && parameter.z != 0; ++round) z12_round(m, parameter);
     blind += parameter.z == 0;  // within 84 curves, every seed
     int curves = 0;
-    const u64 d = ecm_factor(n, seed, default_bounds, &curves);
+    const u64 d = ecm_alone(n, seed, &curves);
     ASSERT_TRUE(d == 3011819497 || d == 3061286089) << "seed " << seed << " gave " << d;
     curves_total += curves;
   }
@@ -490,16 +505,16 @@ TEST(Factorize, RebuildsNumbersMadeOfKnownPrimes) {
   for (const std::vector<PrimePower>& expected : known_factorizations) {
     const u64 n = product_of(expected);
     for (u64 seed = 0; seed < 50; ++seed) {
-      expect_factorization(factorize(n, seed), expected, std::to_string(n) + " seed " + std::to_string(seed));
+      expect_factorization(factorize_alone(n, seed), expected, std::to_string(n) + " seed " + std::to_string(seed));
     }
   }
 }
 
-// With rho's and ECM's bounds at 0 every split goes to Lehman's method, the
-// fallback that makes every run end: it alone must give the same factorisations,
-// on the known ones and on random numbers of every size against the usual path.
+// With the budget spent every split goes to Lehman's method, the fallback that
+// makes every run end: it alone must give the same factorisations, on the known
+// ones and on random numbers of every size against the usual path.
 TEST(Factorize, LehmanAloneGivesTheSameFactorizations) {
-  constexpr FactoringBounds none = {0, 0};
+  FactoringBudget none = {0, 0};
   const u64 composite = u64{4294967279} * 4294967291;
   ASSERT_EQ(rho_factor(composite, none.rho_steps), 0u) << "rho must give up at once";
   ASSERT_EQ(ecm_factor(composite, 1, none), 0u) << "ECM must give up at once";
@@ -518,10 +533,35 @@ TEST(Factorize, LehmanAloneGivesTheSameFactorizations) {
       n = p * q;
     }
     if (n == 0) continue;
-    const Factorization usual = factorize(n, i);
+    const Factorization usual = factorize_alone(n, i);
     expect_factorization(factorize(n, i, none), std::vector<PrimePower>(usual.power, usual.power + usual.count),
                          std::to_string(n) + " forced to Lehman");
   }
+}
+
+// A run's splits draw on one budget: what one spends, the next cannot have.
+// Budgets that run out at every point of a run, before, between and during its
+// splits, leave the rest to Lehman's method: the factorisations stay the same.
+TEST(Factorize, BudgetRunningOutPartWayGivesTheSameFactorizations) {
+  const std::vector<std::vector<PrimePower>> cases = {
+      {{10007, 1}, {10009, 1}, {10037, 1}},                        // below 2^44: rho's splits
+      {{1048573, 1}, {1048583, 1}, {2097143, 1}},                  // ECM's split, then rho's
+      {{11, 2}, {10007, 1}, {10009, 1}, {10037, 1}, {10039, 1}}};  // ECM's rounds collapse
+  int spent = 0, left = 0;
+  for (const std::vector<PrimePower>& expected : cases) {
+    const u64 n = product_of(expected);
+    for (int rounds = 0; rounds <= 3; ++rounds) {
+      for (u64 steps = 0; steps <= 3000; steps += 6) {
+        FactoringBudget budget = {steps, rounds};
+        expect_factorization(factorize(n, steps, budget), expected,
+                             std::to_string(n) + " with " + std::to_string(steps) + " steps");
+        ASSERT_TRUE(budget.rho_steps <= steps && budget.ecm_rounds >= 0 && budget.ecm_rounds <= rounds);
+        (budget.rho_steps < 2 && budget.ecm_rounds == 0 ? spent : left) += steps > 0;
+      }
+    }
+  }
+  EXPECT_GT(spent, 0) << "no budget ran out";
+  EXPECT_GT(left, 0) << "every budget ran out";
 }
 
 // The least k with p^e dividing the repunit of length k, by carrying the
@@ -538,7 +578,8 @@ TEST(RepunitPeriod, MatchesAPlainSearch) {
   // 3 (where 10 = 1 mod 9), 487 (where 10^486 = 1 mod 487^2) and 7 (the prime a digit can hold).
   const u64 primes[] = {3, 7, 11, 13, 17, 37, 41, 101, 239, 487, 9091};
   for (const u64 p : primes) {
-    const u64 t = p == 3 ? 1 : order_of_ten_mod_prime(p, 0);
+    FactoringBudget budget = run_budget;
+    const u64 t = p == 3 ? 1 : order_of_ten_mod_prime(p, 0, budget);
     u64 pe = 1;
     for (int e = 1; pe <= 3000000 / p; ++e) {
       pe *= p;
