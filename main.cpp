@@ -277,6 +277,8 @@ u64 lehman_factor(u64 n) {
 // ===== 4. The curves: the elliptic curve method =====
 // The counts of bits, digits, pairs and multiplications here: bench/ecm recounts them.
 
+// ----- 4a. The curves and their parameters -----
+
 // A point X / Z of B y^2 = x^3 + A x^2 + x modulo an odd n < 2^64. The curve
 // routines hold for every such n.
 struct XZ {
@@ -329,6 +331,105 @@ REPDIGIT_ALWAYS_INLINE Extended edwards_add(const Montgomery& m, const Extended&
 Extended edwards_negate(const Montgomery& m, const Extended& p) {
   return {sub_mod(0, p.x, m.n), p.y, p.z, sub_mod(0, p.t, m.n)};
 }
+
+// A point of y^2 = x^3 - 12x, Jacobian coordinates (method 4.1). Checked against
+// affine arithmetic (unit tests).
+struct Jacobian {
+  u64 x, y, z;
+};
+
+// 2P (Bernstein and Lange's doubling, a = -12). Nine multiplications.
+Jacobian parameter_double(const Montgomery& m, Jacobian p) {
+  const u64 n = m.n;
+  const u64 xx = mont_mul(m, p.x, p.x), yy = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
+  const u64 yyyy = mont_mul(m, yy, yy), x_plus_yy = add_mod(p.x, yy, n);
+  const u64 s = small_multiple(sub_mod(mont_mul(m, x_plus_yy, x_plus_yy), add_mod(xx, yyyy, n), n), 2, n);
+  const u64 slope = sub_mod(small_multiple(xx, 3, n), small_multiple(mont_mul(m, zz, zz), 12, n), n);
+  const u64 x3 = sub_mod(mont_mul(m, slope, slope), small_multiple(s, 2, n), n);
+  const u64 y_plus_z = add_mod(p.y, p.z, n);
+  return {x3, sub_mod(mont_mul(m, slope, sub_mod(s, x3, n)), small_multiple(yyyy, 8, n), n),
+          sub_mod(mont_mul(m, y_plus_z, y_plus_z), add_mod(yy, zz, n), n)};
+}
+
+// P + G (Bernstein and Lange's mixed addition). Nine multiplications.
+Jacobian parameter_add_generator(const Montgomery& m, Jacobian p) {
+  const u64 n = m.n;
+  const u64 zz = mont_mul(m, p.z, p.z);
+  const u64 h = sub_mod(sub_mod(0, small_multiple(zz, 2, n), n), p.x, n), hh = mont_mul(m, h, h);  // -2 Z^2 - X
+  const u64 i = small_multiple(hh, 4, n), j = mont_mul(m, h, i), v = mont_mul(m, p.x, i);
+  const u64 r = small_multiple(sub_mod(small_multiple(mont_mul(m, p.z, zz), 4, n), p.y, n), 2, n);  // 2 (4 Z^3 - Y)
+  const u64 x3 = sub_mod(mont_mul(m, r, r), add_mod(j, small_multiple(v, 2, n), n), n);
+  const u64 z_plus_h = add_mod(p.z, h, n);
+  return {x3, sub_mod(mont_mul(m, r, sub_mod(v, x3, n)), small_multiple(mont_mul(m, p.y, j), 2, n), n),
+          sub_mod(mont_mul(m, z_plus_h, z_plus_h), add_mod(zz, hh, n), n)};
+}
+
+// SplitMix64's finaliser: a bijection of 64-bit numbers that spreads every bit.
+constexpr u64 mix(u64 x) {
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+  return x ^ (x >> 31);
+}
+
+// The key of n's curves in a run (a fixed seed repeats them).
+constexpr u64 curve_key(u64 n, u64 seed) { return mix(n ^ mix(seed)); }
+
+// k G for the first curve, k = 2 + (key >> 32) (method 4.1): 32 doublings and
+// additions at most.
+Jacobian ecm_first_parameter(const Montgomery& m, u64 key) {
+  const u64 k = 2 + (key >> 32);
+  Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
+  int top = 63;
+  while ((k >> top & 1) == 0) --top;
+  for (int bit = top - 1; bit >= 0; --bit) {
+    p = parameter_double(m, p);
+    if (k >> bit & 1) p = parameter_add_generator(m, p);
+  }
+  return p;
+}
+
+// The Z/12 curve of k G, k >= 2: Edwards point and a24 as fractions (method 4.1).
+// 22 multiplications. Checked against PARI/GP (unit tests).
+struct EcmCurve {
+  Extended start;
+  XZ a24;
+};
+EcmCurve ecm_curve(const Montgomery& m, const Jacobian& parameter) {
+  const u64 n = m.n;
+  const u64 xz = mont_mul(m, parameter.x, parameter.z), den = small_multiple(xz, 2, n);
+  const u64 big_m = mont_mul(m, parameter.y, parameter.y), big_d = mont_mul(m, den, den);
+  const u64 m_minus_d = sub_mod(big_m, big_d, n), m_plus_d = add_mod(big_m, big_d, n);
+  const u64 m_plus_3d = add_mod(m_plus_d, small_multiple(big_d, 2, n), n);
+  const u64 dd = mont_mul(m, big_d, big_d);
+  const XZ a24 = {small_multiple(mont_mul(m, mont_mul(m, big_m, big_d), dd), 16, n),
+                  mont_mul(m, mont_mul(m, m_plus_3d, m_minus_d), mont_mul(m, m_minus_d, m_minus_d))};
+  const u64 zz = mont_mul(m, parameter.z, parameter.z), xx = mont_mul(m, parameter.x, parameter.x);
+  const u64 w = add_mod(xx, small_multiple(mont_mul(m, zz, zz), 12, n), n);  // X^2 + 12 Z^4
+  const u64 x_num = small_multiple(mont_mul(m, mont_mul(m, parameter.y, xz), mont_mul(m, parameter.x, w)), 8, n);
+  const u64 x_den = mont_mul(m, m_plus_d, m_plus_3d);
+  const u64 y_num = mont_mul(m, sub_mod(small_multiple(big_d, 3, n), big_m, n), big_d);
+  const u64 y_den = mont_mul(m, big_m, m_plus_d);
+  const Extended start = {mont_mul(m, x_num, y_den), mont_mul(m, y_num, x_den), mont_mul(m, x_den, y_den),
+                          mont_mul(m, x_num, y_num)};
+  return {start, a24};
+}
+
+// Suyama's curve of sigma: point and a24 as fractions (method 4.1). Ten
+// multiplications. Checked against PARI/GP (unit tests).
+struct SuyamaCurve {
+  XZ start;
+  XZ a24;
+};
+SuyamaCurve suyama_curve(const Montgomery& m, u64 sigma) {
+  const u64 n = m.n, s = to_mont(m, sigma);
+  const u64 u = sub_mod(mont_mul(m, s, s), small_multiple(m.one, 5, n), n), v = small_multiple(s, 4, n);
+  const u64 uuu = mont_mul(m, mont_mul(m, u, u), u), vv = mont_mul(m, v, v), w = sub_mod(v, u, n);
+  const u64 www = mont_mul(m, mont_mul(m, w, w), w);
+  return {{uuu, mont_mul(m, vv, v)},
+          {mont_mul(m, www, add_mod(small_multiple(u, 3, n), v, n)), small_multiple(mont_mul(m, uuu, v), 16, n)}};
+}
+
+// ----- 4b. Stage 1 -----
 
 // ECM's bounds B1 and B2 (method 4, 5).
 constexpr u64 ecm_b1 = 250;
@@ -412,6 +513,51 @@ constexpr StageOneChain stage_one_chain() {
   return chain;
 }
 
+// Curves run side by side: the processor overlaps their multiplications.
+constexpr int curves_at_once = 2;
+
+// The stage-1 multiple of start[c], by the signed digits on the Edwards form, as
+// Montgomery points (method 4.2). 3050 multiplications a curve. Checked: unit tests.
+void stage_one(const Montgomery& m, const Extended* start, XZ* result) {
+  constexpr StageOneChain chain = stage_one_chain();
+  Extended odd[curves_at_once][chain_odd_multiples], q[curves_at_once];
+  for (int c = 0; c < curves_at_once; ++c) {
+    odd[c][0] = start[c];
+    const Extended twice = edwards_double(m, start[c], true);
+    for (int j = 1; j < chain_odd_multiples; ++j) odd[c][j] = edwards_add(m, odd[c][j - 1], twice, true);
+    q[c] = odd[c][chain.digit[chain.length - 1] / 2];
+  }
+  for (int i = chain.length - 2; i >= 0; --i) {
+    const int d = chain.digit[i];
+    REPDIGIT_UNROLL  // the curves' steps interleave in registers
+    for (int c = 0; c < curves_at_once; ++c) {
+      q[c] = edwards_double(m, q[c], d != 0);
+      if (d != 0) q[c] = edwards_add(m, q[c], d > 0 ? odd[c][d / 2] : edwards_negate(m, odd[c][-d / 2]), false);
+    }
+  }
+  for (int c = 0; c < curves_at_once; ++c) result[c] = {add_mod(q[c].z, q[c].y, m.n), sub_mod(q[c].z, q[c].y, m.n)};
+}
+
+// Stage 1 by the Montgomery ladder, 13 multiplications a bit. Checked against
+// the Edwards chain (unit tests).
+XZ ladder_stage_one(const Montgomery& m, XZ p, XZ a24) {
+  constexpr StageOneMultiplier multiplier = stage_one_multiplier();
+  XZ low = p, high = x_double(m, p, a24);
+  for (int i = multiplier.bits - 2; i >= 0; --i) {
+    const XZ sum = x_add(m, high, low, p);
+    if (multiplier_bit(multiplier, i) != 0) {
+      low = sum;
+      high = x_double(m, high, a24);
+    } else {
+      high = sum;
+      low = x_double(m, low, a24);
+    }
+  }
+  return low;
+}
+
+// ----- 4c. Stage 2 -----
+
 // Whether q is a prime that stage 2 must cover: B1 < q <= B2.
 constexpr bool is_stage_two_prime(u64 q) { return q > ecm_b1 && q <= ecm_b2 && is_small_prime(q); }
 
@@ -443,9 +589,6 @@ constexpr StageTwoPlan stage_two_plan() {
   return plan;
 }
 
-// Curves run side by side: the processor overlaps their multiplications.
-constexpr int curves_at_once = 2;
-
 // Brings count points to z = 1 with one inverse (method 4.3) and returns 1, or
 // returns the z's product if it is not prime to n. 3 multiplications a point.
 u64 normalize(const Montgomery& m, XZ* points, int count) {
@@ -476,28 +619,6 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
     points[i].x = mont_mul(m, points[i].x, z_inverse);
   }
   return 1;
-}
-
-// The stage-1 multiple of start[c], by the signed digits on the Edwards form, as
-// Montgomery points (method 4.2). 3050 multiplications a curve. Checked: unit tests.
-void stage_one(const Montgomery& m, const Extended* start, XZ* result) {
-  constexpr StageOneChain chain = stage_one_chain();
-  Extended odd[curves_at_once][chain_odd_multiples], q[curves_at_once];
-  for (int c = 0; c < curves_at_once; ++c) {
-    odd[c][0] = start[c];
-    const Extended twice = edwards_double(m, start[c], true);
-    for (int j = 1; j < chain_odd_multiples; ++j) odd[c][j] = edwards_add(m, odd[c][j - 1], twice, true);
-    q[c] = odd[c][chain.digit[chain.length - 1] / 2];
-  }
-  for (int i = chain.length - 2; i >= 0; --i) {
-    const int d = chain.digit[i];
-    REPDIGIT_UNROLL  // the curves' steps interleave in registers
-        for (int c = 0; c < curves_at_once; ++c) {
-      q[c] = edwards_double(m, q[c], d != 0);
-      if (d != 0) q[c] = edwards_add(m, q[c], d > 0 ? odd[c][d / 2] : edwards_negate(m, odd[c][-d / 2]), false);
-    }
-  }
-  for (int c = 0; c < curves_at_once; ++c) result[c] = {add_mod(q[c].z, q[c].y, m.n), sub_mod(q[c].z, q[c].y, m.n)};
 }
 
 // Stage 2 from q[c] (method 4.3): product[2c], product[2c + 1], the products over
@@ -561,7 +682,7 @@ void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
   };
   for (int i = 0; i < plan.pair_count; i += 2) {
     REPDIGIT_UNROLL  // as in stage 1
-        for (int c = 0; c < curves_at_once; ++c) {
+    for (int c = 0; c < curves_at_once; ++c) {
       running[2 * c] = mont_mul(m, running[2 * c], term(c, i));
       running[2 * c + 1] = mont_mul(m, running[2 * c + 1], term(c, i + 1));
     }
@@ -569,61 +690,7 @@ void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
   std::copy(std::begin(running), std::end(running), product);  // forms suffice: R is a unit
 }
 
-// A point of y^2 = x^3 - 12x, Jacobian coordinates (method 4.1). Checked against
-// affine arithmetic (unit tests).
-struct Jacobian {
-  u64 x, y, z;
-};
-
-// 2P (Bernstein and Lange's doubling, a = -12). Nine multiplications.
-Jacobian parameter_double(const Montgomery& m, Jacobian p) {
-  const u64 n = m.n;
-  const u64 xx = mont_mul(m, p.x, p.x), yy = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
-  const u64 yyyy = mont_mul(m, yy, yy), x_plus_yy = add_mod(p.x, yy, n);
-  const u64 s = small_multiple(sub_mod(mont_mul(m, x_plus_yy, x_plus_yy), add_mod(xx, yyyy, n), n), 2, n);
-  const u64 slope = sub_mod(small_multiple(xx, 3, n), small_multiple(mont_mul(m, zz, zz), 12, n), n);
-  const u64 x3 = sub_mod(mont_mul(m, slope, slope), small_multiple(s, 2, n), n);
-  const u64 y_plus_z = add_mod(p.y, p.z, n);
-  return {x3, sub_mod(mont_mul(m, slope, sub_mod(s, x3, n)), small_multiple(yyyy, 8, n), n),
-          sub_mod(mont_mul(m, y_plus_z, y_plus_z), add_mod(yy, zz, n), n)};
-}
-
-// P + G (Bernstein and Lange's mixed addition). Nine multiplications.
-Jacobian parameter_add_generator(const Montgomery& m, Jacobian p) {
-  const u64 n = m.n;
-  const u64 zz = mont_mul(m, p.z, p.z);
-  const u64 h = sub_mod(sub_mod(0, small_multiple(zz, 2, n), n), p.x, n), hh = mont_mul(m, h, h);  // -2 Z^2 - X
-  const u64 i = small_multiple(hh, 4, n), j = mont_mul(m, h, i), v = mont_mul(m, p.x, i);
-  const u64 r = small_multiple(sub_mod(small_multiple(mont_mul(m, p.z, zz), 4, n), p.y, n), 2, n);  // 2 (4 Z^3 - Y)
-  const u64 x3 = sub_mod(mont_mul(m, r, r), add_mod(j, small_multiple(v, 2, n), n), n);
-  const u64 z_plus_h = add_mod(p.z, h, n);
-  return {x3, sub_mod(mont_mul(m, r, sub_mod(v, x3, n)), small_multiple(mont_mul(m, p.y, j), 2, n), n),
-          sub_mod(mont_mul(m, z_plus_h, z_plus_h), add_mod(zz, hh, n), n)};
-}
-
-// SplitMix64's finaliser: a bijection of 64-bit numbers that spreads every bit.
-constexpr u64 mix(u64 x) {
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
-  return x ^ (x >> 31);
-}
-
-// The key of n's curves in a run (a fixed seed repeats them).
-constexpr u64 curve_key(u64 n, u64 seed) { return mix(n ^ mix(seed)); }
-
-// k G for the first curve, k = 2 + (key >> 32) (method 4.1): 32 doublings and
-// additions at most.
-Jacobian ecm_first_parameter(const Montgomery& m, u64 key) {
-  const u64 k = 2 + (key >> 32);
-  Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
-  int top = 63;
-  while ((k >> top & 1) == 0) --top;
-  for (int bit = top - 1; bit >= 0; --bit) {
-    p = parameter_double(m, p);
-    if (k >> bit & 1) p = parameter_add_generator(m, p);
-  }
-  return p;
-}
+// ----- 4d. Rounds -----
 
 // gcd(x_1 ... x_count, n), x_i in [0, n); when n, the first proper gcd(x_i, n), else
 // n. count - 1 multiplications and at most count + 1 gcds.
@@ -637,32 +704,6 @@ u64 common_factor(const Montgomery& m, const u64* x, int count) {
     if (alone != 1 && alone != m.n) return alone;
   }
   return m.n;
-}
-
-// The Z/12 curve of k G, k >= 2: Edwards point and a24 as fractions (method 4.1).
-// 22 multiplications. Checked against PARI/GP (unit tests).
-struct EcmCurve {
-  Extended start;
-  XZ a24;
-};
-EcmCurve ecm_curve(const Montgomery& m, const Jacobian& parameter) {
-  const u64 n = m.n;
-  const u64 xz = mont_mul(m, parameter.x, parameter.z), den = small_multiple(xz, 2, n);
-  const u64 big_m = mont_mul(m, parameter.y, parameter.y), big_d = mont_mul(m, den, den);
-  const u64 m_minus_d = sub_mod(big_m, big_d, n), m_plus_d = add_mod(big_m, big_d, n);
-  const u64 m_plus_3d = add_mod(m_plus_d, small_multiple(big_d, 2, n), n);
-  const u64 dd = mont_mul(m, big_d, big_d);
-  const XZ a24 = {small_multiple(mont_mul(m, mont_mul(m, big_m, big_d), dd), 16, n),
-                  mont_mul(m, mont_mul(m, m_plus_3d, m_minus_d), mont_mul(m, m_minus_d, m_minus_d))};
-  const u64 zz = mont_mul(m, parameter.z, parameter.z), xx = mont_mul(m, parameter.x, parameter.x);
-  const u64 w = add_mod(xx, small_multiple(mont_mul(m, zz, zz), 12, n), n);  // X^2 + 12 Z^4
-  const u64 x_num = small_multiple(mont_mul(m, mont_mul(m, parameter.y, xz), mont_mul(m, parameter.x, w)), 8, n);
-  const u64 x_den = mont_mul(m, m_plus_d, m_plus_3d);
-  const u64 y_num = mont_mul(m, sub_mod(small_multiple(big_d, 3, n), big_m, n), big_d);
-  const u64 y_den = mont_mul(m, big_m, m_plus_d);
-  const Extended start = {mont_mul(m, x_num, y_den), mont_mul(m, y_num, x_den), mont_mul(m, x_den, y_den),
-                          mont_mul(m, x_num, y_num)};
-  return {start, a24};
 }
 
 // A round's gcd: the first check that shows a prime, or 1 (method 4.4).
@@ -689,39 +730,6 @@ u64 z12_round(const Montgomery& m, Jacobian& parameter) {
   XZ q[curves_at_once];
   stage_one(m, start, q);
   return finish_round(m, q, a24);
-}
-
-// Suyama's curve of sigma: point and a24 as fractions (method 4.1). Ten
-// multiplications. Checked against PARI/GP (unit tests).
-struct SuyamaCurve {
-  XZ start;
-  XZ a24;
-};
-SuyamaCurve suyama_curve(const Montgomery& m, u64 sigma) {
-  const u64 n = m.n, s = to_mont(m, sigma);
-  const u64 u = sub_mod(mont_mul(m, s, s), small_multiple(m.one, 5, n), n), v = small_multiple(s, 4, n);
-  const u64 uuu = mont_mul(m, mont_mul(m, u, u), u), vv = mont_mul(m, v, v), w = sub_mod(v, u, n);
-  const u64 www = mont_mul(m, mont_mul(m, w, w), w);
-  return {{uuu, mont_mul(m, vv, v)},
-          {mont_mul(m, www, add_mod(small_multiple(u, 3, n), v, n)), small_multiple(mont_mul(m, uuu, v), 16, n)}};
-}
-
-// Stage 1 by the Montgomery ladder, 13 multiplications a bit. Checked against
-// the Edwards chain (unit tests).
-XZ ladder_stage_one(const Montgomery& m, XZ p, XZ a24) {
-  constexpr StageOneMultiplier multiplier = stage_one_multiplier();
-  XZ low = p, high = x_double(m, p, a24);
-  for (int i = multiplier.bits - 2; i >= 0; --i) {
-    const XZ sum = x_add(m, high, low, p);
-    if (multiplier_bit(multiplier, i) != 0) {
-      low = sum;
-      high = x_double(m, high, a24);
-    } else {
-      high = sum;
-      low = x_double(m, low, a24);
-    }
-  }
-  return low;
 }
 
 // A round on Suyama's curves of sigma, sigma + 1, ..., leaving the next there.
@@ -875,9 +883,8 @@ struct Repdigit {
 
 // The smallest repdigit n divides, every 1 <= n < 2^64, by the periods of the
 // prime powers of n / gcd(n, d) (method 2). Checked by a plain search (unit tests).
-Repdigit repdigit_by_order(u64 n, u64 seed) {
+Repdigit repdigit_by_order(u64 n, u64 seed, FactoringBudget budget = run_budget) {
   if (n % 16 == 0 || n % 25 == 0 || n % 10 == 0) return {0, 0, 0};  // spares the factoring
-  FactoringBudget budget = run_budget;                              // the run's one budget: N and each p - 1 draw on it
   const Factorization f = factorize(n, seed, budget);
   u64 order_mod_p[max_distinct_primes], period[max_distinct_primes];
   for (int j = 0; j < f.count; ++j) {
