@@ -7,6 +7,14 @@
 //   cost ecm-rounds z12|suyama [ROUNDS]
 //                                ECM's whole round bound (or ROUNDS) on either family of curves,
 //                                modulo the largest prime below 2^64, where no curve catches anything
+//   cost ecm-setup N             what each call of ECM on N does before its rounds
+//   cost gcd A B                 one gcd
+//   cost inverse A N             one inverse_mod
+//   cost power N                 N's Montgomery context, then x^(2^64 - 1): 128 multiplications
+//   cost factorize N             factorize N with a whole run's budget
+//   cost is-prime N              is_prime(N)
+//   cost run N [forced]          the number theory of a whole run on N (repdigit_by_order), with the budget
+//                                spent from the start when forced: every split to Lehman's method
 // Each prints the number of factorisations or calls it made, for the script's means.
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +90,44 @@ int main(int argc, char** argv) {
       }
       return s;
     });
+    calls = 1;
+  } else if (std::strcmp(what, "ecm-setup") == 0 && argc > 2) {
+    const u64 n = std::strtoull(argv[2], nullptr, 10);
+    sink = measured([n] {
+      const Montgomery m = montgomery(n);
+      return ecm_first_parameter(m, curve_key(n, 0)).z;
+    });
+    calls = 1;
+  } else if (std::strcmp(what, "gcd") == 0 && argc > 3) {
+    const u64 a = std::strtoull(argv[2], nullptr, 10), b = std::strtoull(argv[3], nullptr, 10);
+    sink = measured([a, b] { return gcd(a, b); });
+    calls = 1;
+  } else if (std::strcmp(what, "inverse") == 0 && argc > 3) {
+    const u64 a = std::strtoull(argv[2], nullptr, 10), n = std::strtoull(argv[3], nullptr, 10);
+    sink = measured([a, n] { return inverse_mod(a, n); });
+    calls = 1;
+  } else if (std::strcmp(what, "power") == 0 && argc > 2) {
+    const u64 n = std::strtoull(argv[2], nullptr, 10);
+    sink = measured([n] {
+      const Montgomery m = montgomery(n);
+      return mont_pow(m, m.r2, UINT64_MAX);
+    });
+    calls = 1;
+  } else if (std::strcmp(what, "factorize") == 0 && argc > 2) {
+    const u64 n = std::strtoull(argv[2], nullptr, 10);
+    sink = measured([n] {
+      FactoringBudget budget = run_budget;
+      return factorize(n, 0, budget).power[0].p;
+    });
+    calls = 1;
+  } else if (std::strcmp(what, "is-prime") == 0 && argc > 2) {
+    const u64 n = std::strtoull(argv[2], nullptr, 10);
+    sink = measured([n] { return static_cast<u64>(is_prime(n)); });
+    calls = 1;
+  } else if (std::strcmp(what, "run") == 0 && argc > 2) {
+    const u64 n = std::strtoull(argv[2], nullptr, 10);
+    const FactoringBudget budget = argc > 3 ? FactoringBudget{0, 0} : run_budget;
+    sink = measured([n, budget] { return repdigit_by_order(n, 0, budget).length; });
     calls = 1;
   } else {
     return 2;
