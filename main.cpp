@@ -1,9 +1,13 @@
-// repdigit: reads N (1 to 2^64 - 1) from input.txt and writes to output.txt the
-// smallest repdigit N divides, as digit and length ("4 3" for N = 12), or
-// "Impossible". Exit status 0, or 1 for unusable input (output.txt left empty),
-// 2 when the answer could not be written. Proofs: docs/method.md ("method 3.1").
+// repdigit: reads N (1 to 2^64 - 1) from input.txt and writes to output.txt the smallest repdigit N divides, as
+// digit and length ("4 3" for N = 12), or "Impossible". Exit status 0, or 1 for unusable input, 2 when the
+// answer could not be written. "(method 2)" cites docs/method.md, section 2.
 //
-// One story from the bottom up; each layer uses only those above it:
+// Lengths 1 to 19 are tried directly. Beyond them, digit d works at length k exactly when m = N / gcd(N, d)
+// divides the repunit R_k = (10^k - 1) / 9, so the least k is the lcm of the periods of m's prime powers, each
+// from the order of 10 modulo its prime p: N and each p - 1 are factored. Costs count M, Montgomery
+// multiplications; every run's operations are bounded (method 7). The layers, each using only those before it:
+// 1 wide arithmetic; 2 modular arithmetic, primality; 3 rho, Lehman; 4 the elliptic curve method (4a curves, 4b
+// stage 1, 4c stage 2, 4d rounds); 5 factoring; 6 the order of 10 modulo prime powers; 7 the search; 8 main.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -35,11 +39,10 @@ __extension__ typedef unsigned __int128 u128;
 
 // A 128-bit number hi * 2^64 + lo.
 struct Wide {
-  u64 hi;
-  u64 lo;
+  u64 hi, lo;
 };
 
-// a * b for every 64-bit a, b (method 6). Checked against the 128-bit type.
+// a * b for every 64-bit a, b (method 6). Checked against the 128-bit type (test MulWide).
 constexpr Wide mul_wide(u64 a, u64 b) {
 #ifdef REPDIGIT_INT128
   const u128 product = static_cast<u128>(a) * b;
@@ -53,7 +56,7 @@ constexpr Wide mul_wide(u64 a, u64 b) {
 #endif
 }
 
-// The trailing zero bits of x != 0. Checked on both paths (unit tests).
+// The trailing zero bits of x != 0; one step a bit on the standard path. Test TrailingZeros.
 #if defined(__GNUC__) && !defined(REPDIGIT_STANDARD_CPP)
 constexpr int trailing_zeros(u64 x) { return __builtin_ctzll(x); }
 #else
@@ -64,8 +67,8 @@ constexpr int trailing_zeros(u64 x) {
 }
 #endif
 
-// gcd(a, b) for every 64-bit a, b, by Stein's binary algorithm: at most 128
-// steps (method 3.1). Checked against Euclid's (unit tests).
+// gcd(a, b) for every 64-bit a, b, by Stein's binary algorithm: at most 126 steps (method 7.2). Checked against
+// Euclid's (test Gcd).
 constexpr u64 gcd(u64 a, u64 b) {
   if (a == 0 || b == 0) return a | b;
   const int twos = trailing_zeros(a | b);
@@ -89,7 +92,7 @@ constexpr u64 gcd(u64 a, u64 b) {
 u64 add_mod(u64 a, u64 b, u64 n) { return a >= n - b ? a - (n - b) : a + b; }
 u64 sub_mod(u64 a, u64 b, u64 n) { return a >= b ? a - b : a - b + n; }
 
-// k a mod n for a in [0, n), 1 <= k < 32. Inlined, to unroll for a constant k.
+// k a mod n for a in [0, n), 1 <= k < 32: at most 8 additions. Inlined, to unroll for a constant k.
 REPDIGIT_ALWAYS_INLINE u64 small_multiple(u64 a, unsigned k, u64 n) {
   u64 result = a;
   int top = 4;
@@ -101,33 +104,32 @@ REPDIGIT_ALWAYS_INLINE u64 small_multiple(u64 a, unsigned k, u64 n) {
   return result;
 }
 
-// Montgomery arithmetic modulo an odd n < 2^64, R = 2^64, residues in [0, n).
+// Montgomery arithmetic modulo an odd n < 2^64: the form of a is a R mod n, R = 2^64, in [0, n).
 struct Montgomery {
-  u64 n;      // the modulus
+  u64 n;
   u64 n_inv;  // n^-1 mod 2^64
   u64 r2;     // R^2 mod n, to bring numbers into Montgomery form
   u64 one;    // R mod n, the Montgomery form of 1
 };
 
-// n^-1 mod 2^64 for odd n: Newton's iteration doubles the 3 bits n has right.
+// n^-1 mod 2^64 for odd n: Newton's iteration, 10 products, doubles the 3 bits n has right (method 6).
 constexpr u64 inverse_mod_word(u64 n) {
   u64 inverse = n;
   for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;
   return inverse;
 }
 
-// t * R^-1 mod n, for t < n * 2^64, with no 128-bit sum (method 6).
+// t R^-1 mod n, for t < n 2^64, with no 128-bit sum (method 6): one M.
 u64 redc(const Montgomery& m, Wide t) {
   const u64 q = t.lo * m.n_inv;
   const u64 qn_hi = mul_wide(q, m.n).hi;
   return t.hi >= qn_hi ? t.hi - qn_hi : t.hi - qn_hi + m.n;
 }
 
-// a * b * R^-1 mod n for a, b in [0, n): a "multiplication" in every cost below.
+// a b R^-1 mod n for a, b in [0, n): one M. Checked against 128-bit remainders (test Montgomery).
 u64 mont_mul(const Montgomery& m, u64 a, u64 b) { return redc(m, mul_wide(a, b)); }
 
-// The context of an odd n: a remainder and six multiplications (method 6).
-// Checked against 128-bit remainders (unit tests).
+// The context of an odd n < 2^64: a remainder and 6 M (method 6). Test Montgomery.
 Montgomery montgomery(u64 n) {
   const u64 r1 = (0 - n) % n;  // 2^64 mod n
   Montgomery m = {n, inverse_mod_word(n), add_mod(r1, r1, n), r1};
@@ -135,13 +137,13 @@ Montgomery montgomery(u64 n) {
   return m;
 }
 
-// The number whose Montgomery form is a, for a in [0, n).
+// The number whose Montgomery form is a, for a in [0, n): one M.
 u64 from_mont(const Montgomery& m, u64 a) { return redc(m, {0, a}); }
 
-// The Montgomery form of any 64-bit a: one remainder and one multiplication.
+// The Montgomery form of any 64-bit a: a remainder and one M.
 u64 to_mont(const Montgomery& m, u64 a) { return mont_mul(m, a % m.n, m.r2); }
 
-// x^e in Montgomery form, any 64-bit e: at most 128 multiplications.
+// x^e in Montgomery form, any 64-bit e: at most 128 M (test Montgomery).
 u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
   u64 result = m.one;
   for (; e != 0; e >>= 1) {
@@ -151,8 +153,8 @@ u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
   return result;
 }
 
-// a^-1 mod n for 0 <= a < n, n >= 2, or 0 when gcd(a, n) != 1: extended Euclid
-// on magnitudes. At most 93 divisions (method 3.1).
+// a^-1 mod n for 0 <= a < n, n >= 2, or 0 when gcd(a, n) != 1: extended Euclid on magnitudes, at most 90
+// divisions (method 7.2). Test InverseMod.
 u64 inverse_mod(u64 a, u64 n) {
   u64 r0 = n, r1 = a, s0 = 0, s1 = 1;
   bool s1_positive = true;
@@ -168,17 +170,18 @@ u64 inverse_mod(u64 a, u64 n) {
   return s1_positive ? s1 : n - s1;
 }
 
-// The square root of n when n is a perfect square, else 0; every n < 2^64.
+// The square root of n when n is a perfect square, else 0; every n < 2^64: one double root, at most 5 integer
+// squares (method 6). Test ExactSqrt.
 u64 exact_sqrt(u64 n) {
   u64 r = static_cast<u64>(std::sqrt(static_cast<double>(n)));
   constexpr u64 largest_root = 0xffffffff;    // of any 64-bit square; its square fits
-  while (r > largest_root || r * r > n) --r;  // the double may round up by one or two
+  while (r > largest_root || r * r > n) --r;  // the double's root may be one off either way
   while (r < largest_root && (r + 1) * (r + 1) <= n) ++r;
   return r * r == n ? r : 0;
 }
 
-// Whether n is prime, every n < 2^64: Miller-Rabin to bases that admit no strong
-// pseudoprime in range (method 3). Checked against a sieve (unit tests).
+// Whether n is prime, every n < 2^64: Miller-Rabin to bases that admit no strong pseudoprime in range (method 3),
+// at most 1343 M. Checked against a sieve and known pseudoprimes (test IsPrime).
 bool is_prime(u64 n) {
   if (n < 2 || n % 2 == 0) return n == 2;
   static constexpr u64 bases[] = {2, 7, 61, 2, 325, 9375, 28178, 450775, 9780504, 1795265022};
@@ -202,8 +205,8 @@ bool is_prime(u64 n) {
 
 // ===== 3. Factoring without curves: Pollard's rho and Lehman's method =====
 
-// The work that rho and ECM may still do in one run (method 7): one budget that all of a run's splits draw on,
-// so that the run's worst case is one budget's, not one per split; past it, Lehman's method. Tests spend it to 0.
+// What rho and ECM may still do in a run: one budget that all its splits (calls of rho or ECM) draw on, so that
+// the run's worst case is one budget's (method 7); past it, Lehman's method.
 struct FactoringBudget {
   u64 rho_steps;
   int ecm_rounds;
@@ -211,8 +214,8 @@ struct FactoringBudget {
 constexpr FactoringBudget run_budget = {u64{1} << 18, 100};
 
 // A proper factor of a composite n < 2^64 with no prime below 100, or 0 once 8 constants c have failed or
-// steps_left is spent: Brent's rho, about sqrt(p) steps for the least prime p (method 3, 7). Takes its steps from
-// steps_left. Checked by the unit tests.
+// steps_left is spent: Brent's rho on x^2 + c, about sqrt(p) steps for the least prime p, taken from steps_left;
+// 1.5 M a step, a gcd a 128 (method 3, 7.3). Test FindFactor.
 u64 rho_factor(u64 n, u64& steps_left) {
   constexpr u64 batch = 128, constants = 8;
   const Montgomery m = montgomery(n);
@@ -232,7 +235,7 @@ u64 rho_factor(u64 n, u64& steps_left) {
         g = gcd(product, n);
       }
     }
-    if (g == n) {  // the batch again, step by step, to find each prime's meeting
+    if (g == n) {  // every prime met within the batch: again, step by step, to find where the first did
       do {
         saved = step(saved);
         g = gcd(sub_mod(x, saved, n), n);
@@ -244,8 +247,8 @@ u64 rho_factor(u64 n, u64& steps_left) {
 }
 
 // A proper factor of every odd composite n < 2^64 (0 for a prime), by Lehman's method with r = floor(n^(1/3)):
-// at most (r - 1) / 2 divisions, r + 1 multipliers i and 1.5 r + 7 values of a (method 3.1). Checked on every odd
-// n below 2^17 and the slowest shapes (unit tests).
+// at most (r - 1) / 2 divisions, r + 1 multipliers i, 1.5 r + 7 values of a and a gcd (method 3.1). Checked on
+// every odd n below 2^17 and the slowest shapes (test Lehman).
 u64 lehman_factor(u64 n) {
   constexpr u64 largest_cube_root = 2642245;  // of any 64-bit number
   u64 r = static_cast<u64>(std::cbrt(static_cast<double>(n)));
@@ -259,7 +262,7 @@ u64 lehman_factor(u64 n) {
   u64 four_in = 0;  // 4 i n mod 2^64
   for (u64 i = 1; i <= r + 1; ++i) {
     four_in += 4 * n;
-    // ceil(sqrt(4in)) or one less: the double is within 2^-7 of the root (method 3.1)
+    // ceil(sqrt(4in)) or one less (method 3.1)
     u64 a = static_cast<u64>(root_4n * std::sqrt(static_cast<double>(i)) + (1 - 1.0 / 32));
     u64 difference = a * a - four_in;    // a^2 - 4in, exact modulo 2^64: its size is below 2^46
     const u64 below = difference >> 63;  // 1 when a is one less; no branch, so that every i costs the same
@@ -274,19 +277,19 @@ u64 lehman_factor(u64 n) {
   return 0;  // for a prime; not reached for an odd composite n
 }
 
-// ===== 4. The curves: the elliptic curve method =====
-// The counts of bits, digits, pairs and multiplications here: bench/ecm recounts them.
+// ===== 4. The elliptic curve method =====
+// A curve modulo n is one modulo each prime of n, and a gcd shows the prime (method 4). bench/ecm recounts the
+// counts here.
 
-// ----- 4a. The curves and their parameters -----
+// ----- 4a. The curves, and the parameters that choose them -----
 
-// A point X / Z of B y^2 = x^3 + A x^2 + x modulo an odd n < 2^64. The curve
-// routines hold for every such n.
+// A point X / Z of the Montgomery curve B y^2 = x^3 + A x^2 + x modulo an odd n < 2^64; every curve routine holds
+// for every such n, and is checked through the stages (test Ecm).
 struct XZ {
-  u64 x;
-  u64 z;
+  u64 x, z;
 };
 
-// 2P, with a24 = (A + 2) / 4 a fraction (method 4.3). Seven multiplications.
+// 2P, with a24 = (A + 2) / 4 a fraction (method 4.3): 7 M.
 XZ x_double(const Montgomery& m, XZ p, XZ a24) {
   const u64 s = add_mod(p.x, p.z, m.n), d = sub_mod(p.x, p.z, m.n);
   const u64 s2 = mont_mul(m, s, s), d2 = mont_mul(m, d, d);
@@ -295,7 +298,7 @@ XZ x_double(const Montgomery& m, XZ p, XZ a24) {
           mont_mul(m, t, add_mod(mont_mul(m, a24.z, d2), mont_mul(m, a24.x, t), m.n))};
 }
 
-// P + Q from P - Q. Six multiplications. Inlined (stage 2 cost 1% more).
+// P + Q from P - Q: 6 M. Inlined (stage 2 cost 1% more).
 REPDIGIT_ALWAYS_INLINE XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
   const u64 u = mont_mul(m, sub_mod(p.x, p.z, m.n), add_mod(q.x, q.z, m.n));
   const u64 v = mont_mul(m, add_mod(p.x, p.z, m.n), sub_mod(q.x, q.z, m.n));
@@ -308,7 +311,7 @@ struct Extended {
   u64 x, y, z, t;
 };
 
-// 2P: seven multiplications, one more for T.
+// 2P: 7 M, one more for T.
 REPDIGIT_ALWAYS_INLINE Extended edwards_double(const Montgomery& m, const Extended& p, bool with_t) {
   const u64 n = m.n;
   const u64 a = mont_mul(m, p.x, p.x), b = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
@@ -317,7 +320,7 @@ REPDIGIT_ALWAYS_INLINE Extended edwards_double(const Montgomery& m, const Extend
   return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
 }
 
-// P + Q for P != Q, without d (method 4.2): eight multiplications, one more for T.
+// P + Q for P != Q, without d (method 4.2): 8 M, one more for T.
 REPDIGIT_ALWAYS_INLINE Extended edwards_add(const Montgomery& m, const Extended& p, const Extended& q, bool with_t) {
   const u64 n = m.n;
   const u64 a = mont_mul(m, p.x, q.x), b = mont_mul(m, p.y, q.y);
@@ -332,13 +335,13 @@ Extended edwards_negate(const Montgomery& m, const Extended& p) {
   return {sub_mod(0, p.x, m.n), p.y, p.z, sub_mod(0, p.t, m.n)};
 }
 
-// A point of y^2 = x^3 - 12x, Jacobian coordinates (method 4.1). Checked against
-// affine arithmetic (unit tests).
+// A point of y^2 = x^3 - 12x in Jacobian coordinates: each point h G, h >= 2, of its generator G = (-2, 4) is the
+// parameter of a curve of torsion Z/12 (method 4.1). Checked against affine arithmetic (test EcmParameter).
 struct Jacobian {
   u64 x, y, z;
 };
 
-// 2P (Bernstein and Lange's doubling, a = -12). Nine multiplications.
+// 2P (Bernstein and Lange's doubling, a = -12): 9 M.
 Jacobian parameter_double(const Montgomery& m, Jacobian p) {
   const u64 n = m.n;
   const u64 xx = mont_mul(m, p.x, p.x), yy = mont_mul(m, p.y, p.y), zz = mont_mul(m, p.z, p.z);
@@ -351,7 +354,8 @@ Jacobian parameter_double(const Montgomery& m, Jacobian p) {
           sub_mod(mont_mul(m, y_plus_z, y_plus_z), add_mod(yy, zz, n), n)};
 }
 
-// P + G (Bernstein and Lange's mixed addition). Nine multiplications.
+// P + G (Bernstein and Lange's mixed addition, G having Z = 1): 9 M. Where P = +-G modulo a prime of n, Z
+// becomes 0 modulo it and stays so (method 4.2).
 Jacobian parameter_add_generator(const Montgomery& m, Jacobian p) {
   const u64 n = m.n;
   const u64 zz = mont_mul(m, p.z, p.z);
@@ -371,11 +375,10 @@ constexpr u64 mix(u64 x) {
   return x ^ (x >> 31);
 }
 
-// The key of n's curves in a run (a fixed seed repeats them).
+// The key of n's curves in a run: a fixed seed repeats them (method 4.1).
 constexpr u64 curve_key(u64 n, u64 seed) { return mix(n ^ mix(seed)); }
 
-// k G for the first curve, k = 2 + (key >> 32) (method 4.1): 32 doublings and
-// additions at most.
+// h G for the first curve, h = 2 + (key >> 32) (method 4.1): at most 32 doublings and 32 additions, 576 M.
 Jacobian ecm_first_parameter(const Montgomery& m, u64 key) {
   const u64 k = 2 + (key >> 32);
   Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
@@ -388,8 +391,8 @@ Jacobian ecm_first_parameter(const Montgomery& m, u64 key) {
   return p;
 }
 
-// The Z/12 curve of k G, k >= 2: Edwards point and a24 as fractions (method 4.1).
-// 22 multiplications. Checked against PARI/GP (unit tests).
+// The Z/12 curve of the parameter h G: its Edwards point and a24 as fractions (method 4.2), 22 M. Checked
+// against PARI/GP (test Ecm).
 struct EcmCurve {
   Extended start;
   XZ a24;
@@ -414,8 +417,8 @@ EcmCurve ecm_curve(const Montgomery& m, const Jacobian& parameter) {
   return {start, a24};
 }
 
-// Suyama's curve of sigma: point and a24 as fractions (method 4.1). Ten
-// multiplications. Checked against PARI/GP (unit tests).
+// Suyama's curve of sigma: its point and a24 as fractions (method 4.1), 10 M. Checked against PARI/GP (test
+// Ecm).
 struct SuyamaCurve {
   XZ start;
   XZ a24;
@@ -435,7 +438,7 @@ SuyamaCurve suyama_curve(const Montgomery& m, u64 sigma) {
 constexpr u64 ecm_b1 = 250;
 constexpr u64 ecm_b2 = 40 * ecm_b1;
 
-// The primes up to sieve_limit, for compile-time tables within MSVC's limit.
+// The primes up to sieve_limit, at compile time within MSVC's 100,000 evaluation steps (the clang judge build).
 constexpr u64 giant_step = 210;
 constexpr u64 trial_limit = 10000;
 constexpr u64 sieve_limit = std::max(ecm_b2 + giant_step, trial_limit);
@@ -456,8 +459,7 @@ constexpr Sieve small_sieve = sieve();
 // Whether p <= sieve_limit is prime.
 constexpr bool is_small_prime(u64 p) { return !small_sieve.composite[p]; }
 
-// The stage-1 multiplier: the largest power at most B1 of each prime up to B1,
-// 354 bits.
+// The stage-1 multiplier s: the largest power at most B1 of each prime up to B1, 354 bits.
 struct StageOneMultiplier {
   u64 word[ecm_b1 / 40 + 2];
   int words;
@@ -482,12 +484,12 @@ constexpr StageOneMultiplier stage_one_multiplier() {
   return k;
 }
 
-// Bit i of the multiplier k, 0 past its top.
+// Bit i of the multiplier, 0 past its top.
 constexpr int multiplier_bit(const StageOneMultiplier& k, int i) {
   return i < k.bits ? static_cast<int>(k.word[i / 64] >> (i % 64) & 1) : 0;
 }
 
-// The multiplier in signed digits of width 6 (wNAF, method 4.2): 352, 51 of them nonzero.
+// The multiplier in signed digits of width 6 (wNAF, method 4.2): 352, 51 of them nonzero. Test Ecm.
 constexpr int chain_width = 6;
 constexpr int chain_odd_multiples = 1 << (chain_width - 2);  // P, 3P, ..., (2^(w-1) - 1)P
 struct StageOneChain {
@@ -516,8 +518,8 @@ constexpr StageOneChain stage_one_chain() {
 // Curves run side by side: the processor overlaps their multiplications.
 constexpr int curves_at_once = 2;
 
-// The stage-1 multiple of start[c], by the signed digits on the Edwards form, as
-// Montgomery points (method 4.2). 3050 multiplications a curve. Checked: unit tests.
+// s start[c], by the signed digits on the Edwards form, as Montgomery points (method 4.2): 3050 M a curve.
+// Checked against a plain ladder and PARI/GP (test Ecm).
 void stage_one(const Montgomery& m, const Extended* start, XZ* result) {
   constexpr StageOneChain chain = stage_one_chain();
   Extended odd[curves_at_once][chain_odd_multiples], q[curves_at_once];
@@ -538,8 +540,7 @@ void stage_one(const Montgomery& m, const Extended* start, XZ* result) {
   for (int c = 0; c < curves_at_once; ++c) result[c] = {add_mod(q[c].z, q[c].y, m.n), sub_mod(q[c].z, q[c].y, m.n)};
 }
 
-// Stage 1 by the Montgomery ladder, 13 multiplications a bit. Checked against
-// the Edwards chain (unit tests).
+// s p by the Montgomery ladder, for Suyama's curves: 13 M a bit, 4596 M. Checked against PARI/GP (test Ecm).
 XZ ladder_stage_one(const Montgomery& m, XZ p, XZ a24) {
   constexpr StageOneMultiplier multiplier = stage_one_multiplier();
   XZ low = p, high = x_double(m, p, a24);
@@ -561,8 +562,8 @@ XZ ladder_stage_one(const Montgomery& m, XZ p, XZ a24) {
 // Whether q is a prime that stage 2 must cover: B1 < q <= B2.
 constexpr bool is_stage_two_prime(u64 q) { return q > ecm_b1 && q <= ecm_b2 && is_small_prime(q); }
 
-// The stage-2 plan (method 4.3): 24 babies j, and the 862 pairs (giant g - 1, baby)
-// where g*210 +- j is a prime to cover.
+// The stage-2 plan (method 4.3): the 24 babies j < 105 prime to 210, and the 862 pairs (g - 1, j) for which
+// g 210 +- j is a prime to cover; g 210 q, g = 1 ... 48, are the giants.
 constexpr int baby_count = 24;
 constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step;
 static_assert(giant_count <= 256, "giant indexes are bytes");
@@ -589,8 +590,8 @@ constexpr StageTwoPlan stage_two_plan() {
   return plan;
 }
 
-// Brings count points to z = 1 with one inverse (method 4.3) and returns 1, or
-// returns the z's product if it is not prime to n. 3 multiplications a point.
+// Rewrites x as x / z for count <= 144 points with one inverse (method 4.3) and returns 1, or returns the z's
+// product if it is not prime to n: 4 M a point and 14. Checked through stage 2 (test Ecm).
 u64 normalize(const Montgomery& m, XZ* points, int count) {
   constexpr int lanes = 4;
   u64 prefix[curves_at_once * (baby_count + giant_count)];
@@ -621,9 +622,8 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
   return 1;
 }
 
-// Stage 2 from q[c] (method 4.3): product[2c], product[2c + 1], the products over
-// alternate planned pairs, or curve c's z product and 1. 1682 multiplications a
-// curve. Checked against PARI/GP (unit tests).
+// Stage 2 from q[c] (method 4.3): product[2c], product[2c + 1], the products over alternate planned pairs, or
+// curve c's z product and 1: 1683 M a curve. Checked against PARI/GP (test Ecm).
 void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
   constexpr StageTwoPlan plan = stage_two_plan();
   static_assert(plan.pair_count % 2 == 0, "the pairs are taken two at a time");
@@ -635,9 +635,9 @@ void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
     four[c] = x_double(m, q2, a24[c]);
     six[c] = x_double(m, q3, a24[c]);
     chain[c][0] = q[c];
-    behind[c][0] = x_add(m, q3, q2, q[c]);  // 5q, whose x is that of (1 - 6)q
+    behind[c][0] = x_add(m, q3, q2, q[c]);  // 5q, whose x is that of (1 - 6)q = -5q
     chain[c][1] = behind[c][0];
-    behind[c][1] = q[c];  // (5 - 6)q
+    behind[c][1] = q[c];  // the x of (5 - 6)q = -q
   }
   for (u64 j = 1, b = 0;; j += 6) {  // babies 1, 7, 13, ... and 5, 11, 17, ...
     for (int k = 0; k < 2; ++k) {
@@ -692,8 +692,8 @@ void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
 
 // ----- 4d. Rounds -----
 
-// gcd(x_1 ... x_count, n), x_i in [0, n); when n, the first proper gcd(x_i, n), else
-// n. count - 1 multiplications and at most count + 1 gcds.
+// The gcd of n with the product of x[0 ... count - 1], each in [0, n); when that is n, the first proper
+// gcd(x[i], n), else n: count - 1 M, at most count + 1 gcds. Test Ecm.
 u64 common_factor(const Montgomery& m, const u64* x, int count) {
   u64 product = x[0];
   for (int i = 1; i < count; ++i) product = mont_mul(m, product, x[i]);
@@ -706,7 +706,7 @@ u64 common_factor(const Montgomery& m, const u64* x, int count) {
   return m.n;
 }
 
-// A round's gcd: the first check that shows a prime, or 1 (method 4.4).
+// A round's gcd after both stages: the first check that shows a prime, or 1 (method 4.4, 7.4).
 u64 finish_round(const Montgomery& m, const XZ* q, const XZ* a24) {
   u64 z[curves_at_once];
   for (int c = 0; c < curves_at_once; ++c) z[c] = q[c].z;
@@ -717,7 +717,7 @@ u64 finish_round(const Montgomery& m, const XZ* q, const XZ* a24) {
   return common_factor(m, product, 2 * curves_at_once);
 }
 
-// A round on the Z/12 curves from `parameter`, leaving the next round's there.
+// A round on the Z/12 curves from `parameter`, leaving the next round's there: at most 9532 M (method 7.4).
 u64 z12_round(const Montgomery& m, Jacobian& parameter) {
   Extended start[curves_at_once];
   XZ a24[curves_at_once];
@@ -732,7 +732,7 @@ u64 z12_round(const Montgomery& m, Jacobian& parameter) {
   return finish_round(m, q, a24);
 }
 
-// A round on Suyama's curves of sigma, sigma + 1, ..., leaving the next there.
+// A round on Suyama's curves of sigma, sigma + 1, leaving the next there: at most 12582 M (method 7.4).
 u64 suyama_round(const Montgomery& m, u64& sigma) {
   XZ q[curves_at_once], a24[curves_at_once];
   for (int c = 0; c < curves_at_once; ++c) {
@@ -743,9 +743,8 @@ u64 suyama_round(const Montgomery& m, u64& sigma) {
   return finish_round(m, q, a24);
 }
 
-// A proper factor of a composite non-square n < 2^64 with no prime below 100, or 0
-// when ECM's rounds, then rho's steps, are spent (method 4). curves_run: the count.
-// Checked by the unit tests, and through the answers against PARI/GP.
+// A proper factor of a composite non-square n < 2^64 with no prime below 100, or 0: rounds while the budget lasts
+// or until 8 show every prime at once, then rho (method 3, 7.4). curves_run: the count. Tests FindFactor, Ecm.
 u64 ecm_factor(u64 n, u64 seed, FactoringBudget& budget, int* curves_run = nullptr) {
   constexpr int collapses_before_rho = 8;
   const Montgomery m = montgomery(n);
@@ -765,10 +764,11 @@ u64 ecm_factor(u64 n, u64 seed, FactoringBudget& budget, int* curves_run = nullp
 
 // ===== 5. Factoring: trial division, then rho, ECM and Lehman =====
 
-// Below this, rho costs less than a round of ECM (method 5).
+// Below this, rho costs less than a round of ECM (measured: method 5).
 constexpr u64 rho_limit = u64{1} << 44;
 
-// Trial division by the odd primes below trial_limit (method 3, 5).
+// The odd primes p below trial_limit, each with p^-1 mod 2^64 and (2^64 - 1) / p: p divides n exactly when
+// n p^-1 mod 2^64 <= (2^64 - 1) / p, and that product is then n / p (method 3).
 struct TrialDivisor {
   u64 p, square, inverse, largest_quotient;
 };
@@ -802,7 +802,7 @@ struct Factorization {
   int count;
 };
 
-// Counts the prime p in f times more times.
+// Adds `times` to the exponent of p in f.
 void add_prime(Factorization& f, u64 p, int times = 1) {
   for (int i = 0; i < f.count; ++i) {
     if (f.power[i].p == p) {
@@ -813,8 +813,8 @@ void add_prime(Factorization& f, u64 p, int times = 1) {
   f.power[f.count++] = {p, times};
 }
 
-// Adds the primes of n to f, times over, for odd n that is 1, prime, or free of
-// primes below 10^4; within a proven count of operations (method 3.1).
+// Adds the primes of n to f, times over, for odd n that is 1, prime, or free of primes below 10^4: at most 3
+// splits, each rho or ECM, then Lehman when they fail (method 3, 7.1). Test Factorize.
 void collect_prime_factors(u64 n, Factorization& f, u64 seed, FactoringBudget& budget, int times = 1) {
   if (n == 1) return;
   if (is_prime(n)) {
@@ -831,8 +831,8 @@ void collect_prime_factors(u64 n, Factorization& f, u64 seed, FactoringBudget& b
   collect_prime_factors(n / d, f, seed, budget, times);
 }
 
-// n's prime powers in increasing order, every 1 <= n < 2^64, whatever the seed
-// and bounds. Checked with many seeds and forced to Lehman (unit tests).
+// n's prime powers in increasing order, every 1 <= n < 2^64, whatever the seed and budget: trial division, then
+// at most 3 splits (method 3, 7). Checked with many seeds and budgets (test Factorize).
 Factorization factorize(u64 n, u64 seed, FactoringBudget& budget) {
   Factorization f = {{}, 0};
   for (; n % 2 == 0; n /= 2) add_prime(f, 2);
@@ -847,7 +847,8 @@ Factorization factorize(u64 n, u64 seed, FactoringBudget& budget) {
 
 // ===== 6. The order of 10 modulo prime powers =====
 
-// The order of 10 modulo a prime p < 2^64, p != 2, 5 (method 2).
+// The order of 10 modulo a prime p < 2^64, p != 2, 5: p - 1 factored, at most 78 powers (method 2, 7.6). Test
+// RepunitPeriod.
 u64 order_of_ten_mod_prime(u64 p, u64 seed, FactoringBudget& budget) {
   const Montgomery m = montgomery(p);
   const u64 ten = to_mont(m, 10);
@@ -860,12 +861,12 @@ u64 order_of_ten_mod_prime(u64 p, u64 seed, FactoringBudget& budget) {
   return order;
 }
 
-// The least k with p^e | R_k, for a prime p != 2, 5, p^e < 2^64, t = ord_p(10)
-// (method 2): at most e - 1 exponentiations. Checked by a plain search (unit tests).
+// The least k with p^e | R_k, for a prime p != 2, 5, p^e < 2^64, t the order of 10 modulo p (method 2): at most
+// e powers. Checked by a plain search (test RepunitPeriod).
 u64 repunit_period(u64 p, int e, u64 t) {
   u64 pe = 1;
   for (int j = 0; j < e; ++j) pe *= p;
-  if (p == 3) return pe;
+  if (p == 3) return pe;  // 3^e divides R_k exactly when it divides k
   if (e == 1) return t;
   const Montgomery m = montgomery(pe);
   u64 period = t;
@@ -881,8 +882,8 @@ struct Repdigit {
   u64 length;  // its number of digits; at most N
 };
 
-// The smallest repdigit n divides, every 1 <= n < 2^64, by the periods of the
-// prime powers of n / gcd(n, d) (method 2). Checked by a plain search (unit tests).
+// The smallest repdigit n divides, every 1 <= n < 2^64, by the periods of the prime powers of n / gcd(n, d), on
+// one factoring budget (method 2, 7). Checked by a plain search (test RepdigitByOrder).
 Repdigit repdigit_by_order(u64 n, u64 seed, FactoringBudget budget = run_budget) {
   if (n % 16 == 0 || n % 25 == 0 || n % 10 == 0) return {0, 0, 0};  // spares the factoring
   const Factorization f = factorize(n, seed, budget);
@@ -902,7 +903,7 @@ Repdigit repdigit_by_order(u64 n, u64 seed, FactoringBudget budget = run_budget)
       int shared = 0;  // the exponent of p in d
       for (u64 x = static_cast<u64>(d); x % q.p == 0; x /= q.p) ++shared;
       const int e = std::max(0, q.e - shared);
-      possible = e == 0 || (q.p != 2 && q.p != 5);
+      possible = e == 0 || (q.p != 2 && q.p != 5);  // R_k is odd and prime to 5
       if (e > 0 && possible) {
         const u64 p_period = shared == 0 ? period[j] : repunit_period(q.p, e, order_mod_p[j]);
         length = length / gcd(length, p_period) * p_period;  // at most m: no overflow
@@ -913,8 +914,8 @@ Repdigit repdigit_by_order(u64 n, u64 seed, FactoringBudget budget = run_budget)
   return best;
 }
 
-// The smallest repdigit n divides, every 1 <= n < 2^64: lengths to 19 directly
-// (all fit: method 1), then number theory, which the seed does not change.
+// The smallest repdigit n divides, every 1 <= n < 2^64: lengths to 19 directly (all fit: method 1), 171
+// remainders, then number theory, which the seed does not change. Tested end to end (program_tests, PARI/GP).
 Repdigit smallest_repdigit(u64 n, u64 seed) {
   u64 s[10] = {};
   for (int k = 1; k <= 19; ++k) {
@@ -928,7 +929,7 @@ Repdigit smallest_repdigit(u64 n, u64 seed) {
 
 // ===== 8. The file contract: main =====
 
-// This run's seed: the clock, and a local's address.
+// This run's seed: the clock, and a local's address (method 4.1).
 u64 run_seed() {
   const int local = 0;
   return static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
@@ -941,8 +942,8 @@ int main() {
   std::ifstream cin("input.txt");
   std::ofstream cout("output.txt");
   std::uint64_t n = 0;
-  // A minus is refused ("-1" reads as 2^64 - 1); reading a char fails cleanly on
-  // a folder, where std::ws threw (GCC 11).
+  // A minus is refused ("-1" reads as 2^64 - 1); reading a char fails cleanly on a folder, where std::ws threw
+  // (GCC 11).
   char first = 0;
   if (!(cin >> first) || first == '-' || !cin.unget() || !(cin >> n) || n == 0) return 1;
   const Repdigit answer = smallest_repdigit(n, run_seed());
