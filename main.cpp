@@ -320,7 +320,7 @@ REPDIGIT_ALWAYS_INLINE Extended edwards_double(const Montgomery& m, const Extend
   return {mont_mul(m, e, f), mont_mul(m, g, h), mont_mul(m, f, g), with_t ? mont_mul(m, e, h) : 0};
 }
 
-// P + Q for P != Q, without d (method 4.2): 8 M, one more for T.
+// P + Q for P != Q, by the dedicated formula (method 4.2): 8 M, one more for T.
 REPDIGIT_ALWAYS_INLINE Extended edwards_add(const Montgomery& m, const Extended& p, const Extended& q, bool with_t) {
   const u64 n = m.n;
   const u64 a = mont_mul(m, p.x, q.x), b = mont_mul(m, p.y, q.y);
@@ -355,7 +355,7 @@ Jacobian parameter_double(const Montgomery& m, Jacobian p) {
 }
 
 // P + G (Bernstein and Lange's mixed addition, G having Z = 1): 9 M. Where P = +-G modulo a prime of n, Z
-// becomes 0 modulo it and stays so (method 4.2).
+// becomes 0 modulo it and stays so (method 4.1).
 Jacobian parameter_add_generator(const Montgomery& m, Jacobian p) {
   const u64 n = m.n;
   const u64 zz = mont_mul(m, p.z, p.z);
@@ -380,13 +380,13 @@ constexpr u64 curve_key(u64 n, u64 seed) { return mix(n ^ mix(seed)); }
 
 // h G for the first curve, h = 2 + (key >> 32) (method 4.1): at most 32 doublings and 32 additions, 576 M.
 Jacobian ecm_first_parameter(const Montgomery& m, u64 key) {
-  const u64 k = 2 + (key >> 32);
+  const u64 h = 2 + (key >> 32);
   Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
   int top = 63;
-  while ((k >> top & 1) == 0) --top;
+  while ((h >> top & 1) == 0) --top;
   for (int bit = top - 1; bit >= 0; --bit) {
     p = parameter_double(m, p);
-    if (k >> bit & 1) p = parameter_add_generator(m, p);
+    if (h >> bit & 1) p = parameter_add_generator(m, p);
   }
   return p;
 }
@@ -764,7 +764,7 @@ u64 ecm_factor(u64 n, u64 seed, FactoringBudget& budget, int* curves_run = nullp
 
 // ===== 5. Factoring: trial division, then rho, ECM and Lehman =====
 
-// Below this, rho costs less than a round of ECM (measured: method 5).
+// Below this, rho makes fewer instructions than an ECM round (measured: method 5).
 constexpr u64 rho_limit = u64{1} << 44;
 
 // The odd primes p below trial_limit, each with p^-1 mod 2^64 and (2^64 - 1) / p: p divides n exactly when
