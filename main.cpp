@@ -1,12 +1,12 @@
 // repdigit: reads N (1 to 2^64 - 1) from input.txt and writes to output.txt the smallest repdigit N divides, as
-// digit and length ("4 3" for N = 12), or "Impossible". Exit status 0, or 1 for unusable input, 2 when the
-// answer could not be written. "(method 2)" cites docs/method.md, section 2.
+// digit and length ("4 3" for N = 12), or "Impossible". Exit status 0, or 1 for unusable input, 2 for an
+// answer that could not be written. "(method 2)" cites docs/method.md, section 2.
 //
 // Lengths 1 to 19 are tried directly. Beyond them, digit d works at length k exactly when m = N / gcd(N, d)
-// divides the repunit R_k = (10^k - 1) / 9, so the least k is the lcm of the periods of m's prime powers, each
-// from the order of 10 modulo its prime p: N and each p - 1 are factored. Costs count M, Montgomery
-// multiplications; every run's operations are bounded (method 7). The layers, each using only those before it:
-// 1 wide arithmetic; 2 modular arithmetic, primality; 3 rho, Lehman; 4 the elliptic curve method (4a curves, 4b
+// divides the repunit R_k = (10^k - 1) / 9, so the least k is the lcm of the periods (method 2) of m's prime
+// powers, each from the order of 10 modulo its prime p: N and each p - 1 are factored. Costs count M, Montgomery
+// reductions; every run's operations are bounded (method 7). The layers, each using only those before it: 1 wide
+// arithmetic; 2 modular arithmetic, primality; 3 rho, Lehman; 4 the elliptic curve method, ECM (4a curves, 4b
 // stage 1, 4c stage 2, 4d rounds); 5 factoring; 6 the order of 10 modulo prime powers; 7 the search; 8 main.
 #include <algorithm>
 #include <chrono>
@@ -104,7 +104,8 @@ REPDIGIT_ALWAYS_INLINE u64 small_multiple(u64 a, unsigned k, u64 n) {
   return result;
 }
 
-// Montgomery arithmetic modulo an odd n < 2^64: the form of a is a R mod n, R = 2^64, in [0, n).
+// Montgomery arithmetic modulo an odd n < 2^64: the form of a is a R mod n, R = 2^64, in [0, n). Each routine
+// to mont_pow: test Montgomery, against 128-bit remainders.
 struct Montgomery {
   u64 n;
   u64 n_inv;  // n^-1 mod 2^64
@@ -126,10 +127,10 @@ u64 redc(const Montgomery& m, Wide t) {
   return t.hi >= qn_hi ? t.hi - qn_hi : t.hi - qn_hi + m.n;
 }
 
-// a b R^-1 mod n for a, b in [0, n): one M. Checked against 128-bit remainders (test Montgomery).
+// a b R^-1 mod n for a, b in [0, n): one M.
 u64 mont_mul(const Montgomery& m, u64 a, u64 b) { return redc(m, mul_wide(a, b)); }
 
-// The context of an odd n < 2^64: a remainder and 6 M (method 6). Test Montgomery.
+// The context of an odd n < 2^64: a remainder and 6 M (method 6).
 Montgomery montgomery(u64 n) {
   const u64 r1 = (0 - n) % n;  // 2^64 mod n
   Montgomery m = {n, inverse_mod_word(n), add_mod(r1, r1, n), r1};
@@ -143,7 +144,7 @@ u64 from_mont(const Montgomery& m, u64 a) { return redc(m, {0, a}); }
 // The Montgomery form of any 64-bit a: a remainder and one M.
 u64 to_mont(const Montgomery& m, u64 a) { return mont_mul(m, a % m.n, m.r2); }
 
-// x^e in Montgomery form, any 64-bit e: at most 128 M (test Montgomery).
+// x^e in Montgomery form, any 64-bit e: at most 128 M.
 u64 mont_pow(const Montgomery& m, u64 x, u64 e) {
   u64 result = m.one;
   for (; e != 0; e >>= 1) {
@@ -205,7 +206,7 @@ bool is_prime(u64 n) {
 
 // ===== 3. Factoring without curves: Pollard's rho and Lehman's method =====
 
-// What rho and ECM may still do in a run: one budget that all its splits (calls of rho or ECM) draw on, so that
+// What rho and ECM may still do in a run: one budget for all its splits (calls of rho or ECM), so that
 // the run's worst case is one budget's (method 7); past it, Lehman's method.
 struct FactoringBudget {
   u64 rho_steps;
@@ -215,7 +216,7 @@ constexpr FactoringBudget run_budget = {u64{1} << 18, 100};
 
 // A proper factor of a composite n < 2^64 with no prime below 100, or 0 once 8 constants c have failed or
 // steps_left is spent: Brent's rho on x^2 + c, about sqrt(p) steps for the least prime p, taken from steps_left;
-// 1.5 M a step, a gcd a 128 (method 3, 7.3). Test FindFactor.
+// 1.5 M a step, a gcd a batch of 128 (method 3, 7.3). Test FindFactor.
 u64 rho_factor(u64 n, u64& steps_left) {
   constexpr u64 batch = 128, constants = 8;
   const Montgomery m = montgomery(n);
@@ -235,7 +236,7 @@ u64 rho_factor(u64 n, u64& steps_left) {
         g = gcd(product, n);
       }
     }
-    if (g == n) {  // every prime met within the batch: again, step by step, to find where the first did
+    if (g == n) {  // every prime met in this batch: replay it to find where the first did
       do {
         saved = step(saved);
         g = gcd(sub_mod(x, saved, n), n);
@@ -274,7 +275,7 @@ u64 lehman_factor(u64 n) {
       if (g != 1 && g != n) return g;  // always so for n > 15
     }
   }
-  return 0;  // for a prime; not reached for an odd composite n
+  return 0;  // n is prime
 }
 
 // ===== 4. The elliptic curve method =====
@@ -283,8 +284,8 @@ u64 lehman_factor(u64 n) {
 
 // ----- 4a. The curves, and the parameters that choose them -----
 
-// A point X / Z of the Montgomery curve B y^2 = x^3 + A x^2 + x modulo an odd n < 2^64; every curve routine holds
-// for every such n, and is checked through the stages (test Ecm).
+// A point X / Z of the Montgomery curve B y^2 = x^3 + A x^2 + x modulo an odd n < 2^64, for which every curve
+// routine holds (checked through the stages: test Ecm).
 struct XZ {
   u64 x, z;
 };
@@ -298,7 +299,7 @@ XZ x_double(const Montgomery& m, XZ p, XZ a24) {
           mont_mul(m, t, add_mod(mont_mul(m, a24.z, d2), mont_mul(m, a24.x, t), m.n))};
 }
 
-// P + Q from P - Q: 6 M. Inlined (stage 2 cost 1% more).
+// P + Q from P - Q: 6 M. Inlined: 1% off stage 2.
 REPDIGIT_ALWAYS_INLINE XZ x_add(const Montgomery& m, XZ p, XZ q, XZ difference) {
   const u64 u = mont_mul(m, sub_mod(p.x, p.z, m.n), add_mod(q.x, q.z, m.n));
   const u64 v = mont_mul(m, add_mod(p.x, p.z, m.n), sub_mod(q.x, q.z, m.n));
@@ -438,9 +439,9 @@ SuyamaCurve suyama_curve(const Montgomery& m, u64 sigma) {
 constexpr u64 ecm_b1 = 250;
 constexpr u64 ecm_b2 = 40 * ecm_b1;
 
-// The primes up to sieve_limit, at compile time within MSVC's 100,000 evaluation steps (the clang judge build).
+// The primes up to sieve_limit, at compile time within MSVC's 100,000 evaluation steps (the clang judge builds check).
 constexpr u64 giant_step = 210;
-constexpr u64 trial_limit = 10000;
+constexpr u64 trial_limit = 10000;  // trial division's (5)
 constexpr u64 sieve_limit = std::max(ecm_b2 + giant_step, trial_limit);
 struct Sieve {
   bool composite[sieve_limit + 1];
@@ -459,7 +460,7 @@ constexpr Sieve small_sieve = sieve();
 // Whether p <= sieve_limit is prime.
 constexpr bool is_small_prime(u64 p) { return !small_sieve.composite[p]; }
 
-// The stage-1 multiplier s: the largest power at most B1 of each prime up to B1, 354 bits.
+// The stage-1 multiplier s: the product of the largest powers at most B1 of the primes up to B1, 354 bits.
 struct StageOneMultiplier {
   u64 word[ecm_b1 / 40 + 2];
   int words;
@@ -491,7 +492,7 @@ constexpr int multiplier_bit(const StageOneMultiplier& k, int i) {
 
 // The multiplier in signed digits of width 6 (wNAF, method 4.2): 352, 51 of them nonzero. Test Ecm.
 constexpr int chain_width = 6;
-constexpr int chain_odd_multiples = 1 << (chain_width - 2);  // P, 3P, ..., (2^(w-1) - 1)P
+constexpr int chain_odd_multiples = 1 << (chain_width - 2);  // P, 3P, ..., 31P
 struct StageOneChain {
   signed char digit[64 * (ecm_b1 / 40 + 2) + 1];
   int length;
@@ -504,7 +505,7 @@ constexpr StageOneChain stage_one_chain() {
       carry = multiplier_bit(k, i++);
       continue;
     }
-    int d = carry;  // the next w bits and the carry, odd: k's rest is d + 2^w more
+    int d = carry;  // bits i to i + 5 and the carry, odd; over 31, d - 64 and a carry
     for (int j = 0; j < chain_width; ++j) d += multiplier_bit(k, i + j) << j;
     if (d >= 1 << (chain_width - 1)) d -= 1 << chain_width;
     carry = d < 0;
@@ -559,11 +560,11 @@ XZ ladder_stage_one(const Montgomery& m, XZ p, XZ a24) {
 
 // ----- 4c. Stage 2 -----
 
-// Whether q is a prime that stage 2 must cover: B1 < q <= B2.
+// Whether q is a prime that stage 2 must cover.
 constexpr bool is_stage_two_prime(u64 q) { return q > ecm_b1 && q <= ecm_b2 && is_small_prime(q); }
 
 // The stage-2 plan (method 4.3): the 24 babies j < 105 prime to 210, and the 862 pairs (g - 1, j) for which
-// g 210 +- j is a prime to cover; g 210 q, g = 1 ... 48, are the giants.
+// 210 g +- j is a prime to cover; giant g is 210 g times stage 1's point, g = 1 ... 48.
 constexpr int baby_count = 24;
 constexpr u64 giant_count = (ecm_b2 + giant_step / 2) / giant_step;
 static_assert(giant_count <= 256, "giant indexes are bytes");
@@ -623,7 +624,7 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
 }
 
 // Stage 2 from q[c] (method 4.3): product[2c], product[2c + 1], the products over alternate planned pairs, or
-// curve c's z product and 1: 1683 M a curve. Checked against PARI/GP (test Ecm).
+// curve c's own normalize result and 1: 1683 M a curve. Checked against PARI/GP (test Ecm).
 void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
   constexpr StageTwoPlan plan = stage_two_plan();
   static_assert(plan.pair_count % 2 == 0, "the pairs are taken two at a time");
@@ -706,7 +707,7 @@ u64 common_factor(const Montgomery& m, const u64* x, int count) {
   return m.n;
 }
 
-// A round's gcd after both stages: the first check that shows a prime, or 1 (method 4.4, 7.4).
+// A round's gcd after both stages: the first check that shows a prime (n if it shows all), or 1 (method 4.4, 7.4).
 u64 finish_round(const Montgomery& m, const XZ* q, const XZ* a24) {
   u64 z[curves_at_once];
   for (int c = 0; c < curves_at_once; ++c) z[c] = q[c].z;
@@ -861,8 +862,8 @@ u64 order_of_ten_mod_prime(u64 p, u64 seed, FactoringBudget& budget) {
   return order;
 }
 
-// The least k with p^e | R_k, for a prime p != 2, 5, p^e < 2^64, t the order of 10 modulo p (method 2): at most
-// e powers. Checked by a plain search (test RepunitPeriod).
+// The least k with p^e | R_k, for a prime p != 2, 5, e >= 1, p^e < 2^64, t the order of 10 modulo p (method 2):
+// at most e powers. Checked by a plain search (test RepunitPeriod).
 u64 repunit_period(u64 p, int e, u64 t) {
   u64 pe = 1;
   for (int j = 0; j < e; ++j) pe *= p;
@@ -877,7 +878,7 @@ u64 repunit_period(u64 p, int e, u64 t) {
 // ===== 7. The search: lengths 1 to 19 directly, then number theory =====
 
 struct Repdigit {
-  int found;   // 1 when a repdigit was found, else 0
+  int found;
   int digit;   // its digit, 1 to 9
   u64 length;  // its number of digits; at most N
 };
