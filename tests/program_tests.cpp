@@ -8,7 +8,9 @@
 //                      spaces, such as "setarch -R wine" (default: none)
 //   REPDIGIT_PLATFORM  "windows" for a Windows build: its answer line ends in
 //                      CR LF, and it has no /dev/full (default: POSIX)
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -90,22 +93,26 @@ class Folder {
   }
 
   // Runs the program here with no arguments and nothing on stdin. A run that
-  // has not ended after ten seconds is killed and reported as a hang.
+  // has not ended after ten seconds is killed and reported as a hang. The
+  // program is spawned, not forked and executed: the suite's thousands of runs
+  // then do not copy the suite's own process each time.
   Outcome run() const {
     const fs::path console = path_.string() + ".console";
-    const pid_t pid = fork();
-    if (pid == 0) {
-      FILE* sink = std::fopen(console.c_str(), "w");
-      FILE* none = std::fopen("/dev/null", "r");
-      if (sink == nullptr || none == nullptr || chdir(path_.c_str()) != 0) _exit(126);
-      dup2(fileno(none), 0);
-      dup2(fileno(sink), 1);
-      dup2(fileno(sink), 2);
-      std::vector<char*> argv;
-      for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-      argv.push_back(nullptr);
-      execvp(argv[0], argv.data());
-      _exit(127);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, path_.c_str());
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+      ADD_FAILURE() << "cannot run " << argv[0] << ": " << std::strerror(failed);
+      return {};
     }
     Outcome outcome;
     int wstatus = 0;
