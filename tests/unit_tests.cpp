@@ -607,4 +607,20 @@ TEST(RepdigitByOrder, MatchesThePassesAndAPlainSearch) {
   }
 }
 
+// A whole run with its budget spent from the start, every split by Lehman's
+// method, gives the answers of the usual run: on the hard inputs (semiprimes
+// near 2^64, primes whose p - 1 is hard to factor, a prime just above N^(1/3)
+// times its cofactor, which makes Lehman's method slowest).
+TEST(RepdigitByOrder, ABudgetSpentFromTheStartGivesTheSameAnswers) {
+  const u64 inputs[] = {18446743979220271189u, 18047687602721024681u,       14144155456049415047u,
+                        11824429836442400939u, 18446744073675191251u,       18446744073709551557u,
+                        18446744030759878681u, u64{3011819497} * 3061286089};
+  for (const u64 n : inputs) {
+    const Repdigit usual = repdigit_by_order(n, n), forced = repdigit_by_order(n, n, {0, 0});
+    EXPECT_EQ(forced.found, usual.found) << n;
+    EXPECT_EQ(forced.digit, usual.digit) << n;
+    EXPECT_EQ(forced.length, usual.length) << n;
+  }
+}
+
 }  // namespace
