@@ -182,7 +182,7 @@ u64 exact_sqrt(u64 n) {
 }
 
 // Whether n is prime, every n < 2^64: Miller-Rabin to bases that admit no strong pseudoprime in range (method 3),
-// at most 1343 M. Checked against a sieve and known pseudoprimes (test IsPrime).
+// at most 1343 M (7.6). Checked against a sieve and known pseudoprimes (test IsPrime).
 bool is_prime(u64 n) {
   if (n < 2 || n % 2 == 0) return n == 2;
   static constexpr u64 bases[] = {2, 7, 61, 2, 325, 9375, 28178, 450775, 9780504, 1795265022};
@@ -379,7 +379,7 @@ constexpr u64 mix(u64 x) {
 // The key of n's curves in a run: a fixed seed repeats them (method 4.1).
 constexpr u64 curve_key(u64 n, u64 seed) { return mix(n ^ mix(seed)); }
 
-// h G for the first curve, h = 2 + (key >> 32) (method 4.1): at most 32 doublings and 32 additions, 576 M.
+// h G for the first curve, h = 2 + (key >> 32) (method 4.1, 7.4): at most 32 doublings and 32 additions, 576 M.
 Jacobian ecm_first_parameter(const Montgomery& m, u64 key) {
   const u64 h = 2 + (key >> 32);
   Jacobian p = {sub_mod(0, small_multiple(m.one, 2, m.n), m.n), small_multiple(m.one, 4, m.n), m.one};  // G
@@ -439,9 +439,10 @@ SuyamaCurve suyama_curve(const Montgomery& m, u64 sigma) {
 constexpr u64 ecm_b1 = 250;
 constexpr u64 ecm_b2 = 40 * ecm_b1;
 
-// The primes up to sieve_limit, at compile time within MSVC's 100,000 evaluation steps (the clang judge builds check).
+// The primes up to sieve_limit, at compile time within MSVC's 100,000 evaluation steps (checked by the clang judge
+// build).
 constexpr u64 giant_step = 210;
-constexpr u64 trial_limit = 10000;  // trial division's (5)
+constexpr u64 trial_limit = 10000;  // trial division's bound (method 3, 5)
 constexpr u64 sieve_limit = std::max(ecm_b2 + giant_step, trial_limit);
 struct Sieve {
   bool composite[sieve_limit + 1];

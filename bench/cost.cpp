@@ -7,7 +7,7 @@
 //   cost ecm-rounds z12|suyama [ROUNDS]
 //                                ECM's whole round bound (or ROUNDS) on either family of curves,
 //                                modulo the largest prime below 2^64, where no curve catches anything
-//   cost ecm-setup N             what each call of ECM on N does before its rounds
+//   cost ecm-setup N             what a call of ECM on N does before its rounds, at its costliest
 //   cost gcd A B                 one gcd
 //   cost inverse A N             one inverse_mod
 //   cost power N                 N's Montgomery context, then x^(2^64 - 1): 128 multiplications
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     const u64 n = std::strtoull(argv[2], nullptr, 10);
     sink = measured([n] {
       const Montgomery m = montgomery(n);
-      return ecm_first_parameter(m, curve_key(n, 0)).z;
+      return ecm_first_parameter(m, u64{0xfffffffd} << 32).z;  // h = 2^32 - 1: its most steps
     });
     calls = 1;
   } else if (std::strcmp(what, "gcd") == 0 && argc > 3) {
