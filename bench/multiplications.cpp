@@ -9,6 +9,8 @@
 //                              names printed by `multiplications list`)
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #define main repdigit_main
 #include "../main.cpp"
@@ -52,69 +54,50 @@ int main(int argc, char** argv) {
   XZ points[curves_at_once * (baby_count + giant_count)];
   for (XZ& p : points) p = q[0];
   u64 products[2 * curves_at_once];
-  const struct {
-    const char* name;
-    u64 (*run)(const Montgomery&, Jacobian&, const Extended*, const XZ*, const XZ*, XZ*, u64*);
-  } routines[] = {
-      {"x_double", [](const Montgomery& m, Jacobian&, const Extended*, const XZ* q, const XZ* a24, XZ*,
-                      u64*) { return fold(x_double(m, q[0], a24[0])); }},
-      {"x_add", [](const Montgomery& m, Jacobian&, const Extended*, const XZ* q, const XZ*, XZ*,
-                   u64*) { return fold(x_add(m, q[0], q[1], q[0])); }},
-      {"edwards_double", [](const Montgomery& m, Jacobian&, const Extended* s, const XZ*, const XZ*, XZ*,
-                            u64*) { return fold(edwards_double(m, s[0], false)); }},
-      {"edwards_double_with_t", [](const Montgomery& m, Jacobian&, const Extended* s, const XZ*, const XZ*, XZ*,
-                                   u64*) { return fold(edwards_double(m, s[0], true)); }},
-      {"edwards_add", [](const Montgomery& m, Jacobian&, const Extended* s, const XZ*, const XZ*, XZ*,
-                         u64*) { return fold(edwards_add(m, s[0], s[1], false)); }},
-      {"edwards_add_with_t", [](const Montgomery& m, Jacobian&, const Extended* s, const XZ*, const XZ*, XZ*,
-                                u64*) { return fold(edwards_add(m, s[0], s[1], true)); }},
-      {"parameter_double", [](const Montgomery& m, Jacobian& p, const Extended*, const XZ*, const XZ*, XZ*,
-                              u64*) { return fold(parameter_double(m, p)); }},
-      {"parameter_add_generator", [](const Montgomery& m, Jacobian& p, const Extended*, const XZ*, const XZ*, XZ*,
-                                     u64*) { return fold(parameter_add_generator(m, p)); }},
-      {"ecm_first_parameter", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ*,
-                                 u64*) { return fold(ecm_first_parameter(m, ~u64{0})); }},
+  // Each entry makes one call of its routine on the state above.
+  const std::pair<const char*, std::function<u64()>> routines[] = {
+      {"x_double", [&] { return fold(x_double(m, q[0], a24[0])); }},
+      {"x_add", [&] { return fold(x_add(m, q[0], q[1], q[0])); }},
+      {"edwards_double", [&] { return fold(edwards_double(m, start[0], false)); }},
+      {"edwards_double_with_t", [&] { return fold(edwards_double(m, start[0], true)); }},
+      {"edwards_add", [&] { return fold(edwards_add(m, start[0], start[1], false)); }},
+      {"edwards_add_with_t", [&] { return fold(edwards_add(m, start[0], start[1], true)); }},
+      {"parameter_double", [&] { return fold(parameter_double(m, parameter)); }},
+      {"parameter_add_generator", [&] { return fold(parameter_add_generator(m, parameter)); }},
+      {"ecm_first_parameter", [&] { return fold(ecm_first_parameter(m, ~u64{0})); }},
       {"ecm_curve",
-       [](const Montgomery& m, Jacobian& p, const Extended*, const XZ*, const XZ*, XZ*, u64*) {
-         const EcmCurve curve = ecm_curve(m, p);
+       [&] {
+         const EcmCurve curve = ecm_curve(m, parameter);
          return fold(curve.start) ^ fold(curve.a24);
        }},
       {"suyama_curve",
-       [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ*, u64*) {
+       [&] {
          const SuyamaCurve curve = suyama_curve(m, 6);
          return fold(curve.start) ^ fold(curve.a24);
        }},
       {"stage_one",
-       [](const Montgomery& m, Jacobian&, const Extended* s, const XZ*, const XZ*, XZ* points, u64*) {
-         stage_one(m, s, points);
+       [&] {
+         stage_one(m, start, points);
          return fold(points[0]) ^ fold(points[1]);
        }},
-      {"ladder_stage_one", [](const Montgomery& m, Jacobian&, const Extended*, const XZ* q, const XZ* a24, XZ*,
-                              u64*) { return fold(ladder_stage_one(m, q[0], a24[0])); }},
-      {"normalize_1", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ* points,
-                         u64*) { return normalize(m, points, 1) ^ points[0].x; }},
-      {"normalize_10", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ* points,
-                          u64*) { return normalize(m, points, 10); }},
-      {"normalize_144", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ* points,
-                           u64*) { return normalize(m, points, curves_at_once * (baby_count + giant_count)); }},
+      {"ladder_stage_one", [&] { return fold(ladder_stage_one(m, q[0], a24[0])); }},
+      {"normalize_1", [&] { return normalize(m, points, 1) ^ points[0].x; }},
+      {"normalize_10", [&] { return normalize(m, points, 10); }},
+      {"normalize_144", [&] { return normalize(m, points, curves_at_once * (baby_count + giant_count)); }},
       {"stage_two",
-       [](const Montgomery& m, Jacobian&, const Extended*, const XZ* q, const XZ* a24, XZ*, u64* products) {
+       [&] {
          stage_two(m, q, a24, products);
          return products[0] ^ products[1] ^ products[2] ^ products[3];
        }},
-      {"common_factor_4", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ*,
-                             u64* products) { return common_factor(m, products, 4); }},
-      {"mont_pow", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ*,
-                      u64*) { return mont_pow(m, m.r2, ~u64{0}); }},
-      {"montgomery", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ*,
-                        u64*) { return montgomery(m.n).r2; }},
-      {"is_prime", [](const Montgomery& m, Jacobian&, const Extended*, const XZ*, const XZ*, XZ*,
-                      u64*) { return static_cast<u64>(is_prime(m.n)); }},
+      {"common_factor_4", [&] { return common_factor(m, products, 4); }},
+      {"mont_pow", [&] { return mont_pow(m, m.r2, ~u64{0}); }},
+      {"montgomery", [&] { return montgomery(m.n).r2; }},
+      {"is_prime", [&] { return static_cast<u64>(is_prime(m.n)); }},
   };
   for (const auto& routine : routines) {
-    if (std::strcmp(argv[1], "list") == 0) std::printf("%s\n", routine.name);
-    if (std::strcmp(argv[1], routine.name) != 0) continue;
-    const u64 result = probe([&] { return routine.run(m, parameter, start, q, a24, points, products); });
+    if (std::strcmp(argv[1], "list") == 0) std::printf("%s\n", routine.first);
+    if (std::strcmp(argv[1], routine.first) != 0) continue;
+    const u64 result = probe(routine.second);
     std::printf("%d\n", static_cast<int>(result & 1));
   }
   return 0;
