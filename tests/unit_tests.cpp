@@ -137,9 +137,10 @@ TEST(IsPrime, MatchesASieveBelowTwoMillion) {
 }
 
 // Only the published computations behind the bases (docs/method.md, section 3) guard is_prime past the sieve below:
-// no test can try every strong pseudoprime to base 2 below 2^64. The composites here reach furthest: the least strong
-// pseudoprimes to the first prime bases (2047 to 2, ..., 3825123056546413051 to 2 up to 23), and 4759123141, the
-// least to 2, 7 and 61 together, just above 2^32, where the program stops using those three.
+// no test can try every strong pseudoprime to base 2 below 2^64. The composites here reach furthest: the least five
+// strong pseudoprimes to base 2 (2047 to 8321), the least to the first prime bases together (1373653 to 2 and 3, ...,
+// 3825123056546413051 to 2 up to 23), 4759123141, the least to 2, 7 and 61 together, just above 2^32, where the
+// program stops using those three, and 1122004669633, the least to 2, 13, 23 and 1662803 together.
 TEST(IsPrime, RejectsStrongPseudoprimesAndKnowsLargePrimes) {
   const u64 composites[] = {2047,
                             3277,
@@ -188,7 +189,7 @@ TEST(FindFactor, RhoAndEcmFindAProperFactor) {
                             u64{4294967291} * 101 * 103,
                             u64{4294967279} * 65537,
                             u64{5419} * 77158673929};  // 2^63 + 1 without its 3^3 * 19 * 43
-  // Primes this small are caught by every curve together, on every seed: ECM hands n to rho after 8 such rounds.
+  // Primes this small are caught by every curve together, on each seed tried: ECM hands n to rho after 8 such rounds.
   const u64 handed_to_rho[] = {u64{101} * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139,
                                u64{101} * 103 * 107 * 109 * 113 * 127, u64{1009} * 1013 * 1019 * 1021};
   for (const u64 n : composites) {
@@ -458,26 +459,31 @@ TEST(Ecm, StageTwoMultipliesEveryPlannedTermOnce) {
   }
 }
 
-// Each curve of a round is its own: stage 1 and stage 2 of the curve in the second lane give what the same curve
-// gives in the first lane beside another, so that no lane takes another's point or a24.
+// Each curve of a round is its own: beside another curve, a lane's stage 1 gives the x of a plain ladder on its curve
+// alone, and its stage 2 the products of the same curve run in both lanes, so that no lane takes another's point,
+// table or a24.
 TEST(Ecm, EachLaneComputesItsOwnCurve) {
   for (const u64 p : {u64{4294967291}, u64{18446744073709551557u}}) {
     const Montgomery m = montgomery(p);
-    const EcmCurve first = curve_of(m, 5), second = curve_of(m, 9);
-    const Extended ab[] = {first.start, second.start}, ba[] = {second.start, first.start};
-    const XZ ab24[] = {first.a24, second.a24}, ba24[] = {second.a24, first.a24};
-    XZ q_ab[curves_at_once], q_ba[curves_at_once];
-    stage_one(m, ab, q_ab);
-    stage_one(m, ba, q_ba);
+    const EcmCurve curves[] = {curve_of(m, 5), curve_of(m, 9)};
+    Extended start[curves_at_once];
+    XZ a24[curves_at_once], q[curves_at_once];
     for (int c = 0; c < curves_at_once; ++c) {
-      EXPECT_EQ(mont_mul(m, q_ab[c].x, q_ba[1 - c].z), mont_mul(m, q_ba[1 - c].x, q_ab[c].z)) << "stage 1, lane " << c;
+      start[c] = curves[c].start;
+      a24[c] = curves[c].a24;
     }
-    u64 product_ab[2 * curves_at_once], product_ba[2 * curves_at_once];
-    stage_two(m, q_ab, ab24, product_ab);
-    stage_two(m, q_ba, ba24, product_ba);
+    stage_one(m, start, q);
+    u64 product[2 * curves_at_once];
+    stage_two(m, q, a24, product);
     for (int c = 0; c < curves_at_once; ++c) {
-      EXPECT_EQ(product_ab[2 * c], product_ba[2 * (1 - c)]) << "stage 2, lane " << c << " mod " << p;
-      EXPECT_EQ(product_ab[2 * c + 1], product_ba[2 * (1 - c) + 1]) << "stage 2, lane " << c << " mod " << p;
+      const Extended& s = curves[c].start;
+      const XZ alone = ladder_stage_one(m, {add_mod(s.z, s.y, p), sub_mod(s.z, s.y, p)}, a24[c]);
+      EXPECT_EQ(mont_mul(m, q[c].x, alone.z), mont_mul(m, alone.x, q[c].z)) << "stage 1, lane " << c << " mod " << p;
+      const XZ q_twice[] = {q[c], q[c]}, a24_twice[] = {a24[c], a24[c]};
+      u64 product_twice[2 * curves_at_once];
+      stage_two(m, q_twice, a24_twice, product_twice);
+      EXPECT_EQ(product[2 * c], product_twice[2 * c]) << "stage 2, lane " << c << " mod " << p;
+      EXPECT_EQ(product[2 * c + 1], product_twice[2 * c + 1]) << "stage 2, lane " << c << " mod " << p;
     }
   }
 }
@@ -572,8 +578,9 @@ TEST(Ecm, BlindZ12FamilyHandsOverToSuyamasCurves) {
   EXPECT_LT(curves_total, 100 * 8) << "the curves of 100 seeds";
 }
 
-// nearest_root(x) lies at most 1/2 + 2^-10 from sqrt(x) for whole numbers x < 2^88, by exact integer arithmetic:
-// (1024 r - 513)^2 <= 2^20 x <= (1024 r + 513)^2; it is b itself for x = b^2 < 2^43 (Lehman's square test); and it
+// nearest_root(x) lies at most 1/2 + 2^-10 from sqrt(x) for whole numbers x < 2^88 where doubles are rounded once
+// (this build; method 3.1 gives 1/2 + 2^-9 on an x87 unit), by exact integer arithmetic:
+// (1024 r - 513)^2 <= 2^20 x <= (1024 r + 513)^2; it is b itself for x = b^2 < 2^44 (Lehman's square test); and it
 // may be one off the nearest integer, as on 117130224922452923416313856, whose root is 10822671801475.49903.
 TEST(NearestRoot, LiesWithinAHalfAndTwoToTheMinusTenOfTheRoot) {
   std::mt19937_64 random(10);
@@ -614,8 +621,9 @@ TEST(Lehman, FindsAProperFactorOfEveryOddComposite) {
       u64{2642257} * 6981434460643,  // a prime just above n^(1/3)
       u64{2097169} * 8796021719609,  // a prime just below it
       u64{3011819497} * 3061286089,
-      // Only Lehman's theorem guards the loops' bounds, i <= r + 1 and a^2 - 4in <= (r + 2)^2: loosened or tightened
-      // by one, they still pass every case here, as another (i, a) finds a factor too. These reach them furthest
+      // Only Lehman's theorem guards the loops' bounds, i <= r + 1 and a^2 - 4in <= (r + 2)^2, against a tightening:
+      // tightened by one, they still pass every case here, as another (i, a) finds a factor too (a loosening moves
+      // the work on primes, which WorkCounts sees). These reach them furthest
       // among 300,000 products of a prime just above n^(1/3) and another: the first square of 4997143 = 179 * 27917
       // lies at (r + 2)^2 itself, and 39756252001 = 3413 * 11648477 and 33413742457 = 3221 * 10373717 need i = r.
       4997143,

@@ -3,16 +3,17 @@
 // rounds and rho steps taken from the budget: integers that do not drift with the machine or the compiler, so every
 // build (64-bit and 32-bit, with and without the 128-bit type) must print the same table. A change that moves the
 // work, or an answer, fails here until work_counts.expected is updated in the same commit, which then shows what
-// moved. Built with clang's MemorySanitizer, the same run reports any read of uninitialised memory on these paths.
+// moved. Built with clang's MemorySanitizer, the same run reports any use of uninitialised memory on these paths (a
+// branch, an index or a result that depends on it).
 //
 //   work_counts           checks; on a difference prints both lines and, last, the whole table as found
 //   work_counts --print   prints the table as found
 //
-// The routines' rows are the counts that main.cpp's headers and docs/method.md, section 7, state, on a prime modulus
-// where no curve catches anything (so every step does its whole work). The rest are whole factorisations and runs:
-// semiprimes that ECM splits, numbers rho splits (with a batch that collapses and is replayed), rounds that collapse
-// and hand the number to rho, the curves that go blind on 3011819497 * 3061286089, primes whose p - 1 is hard, small
-// N, and runs with the budget spent, where Lehman's method does every split.
+// The routines' rows count the routines whose costs main.cpp's headers and docs/method.md, section 7, state, on a
+// prime modulus where no curve catches anything (so every step does its whole work). The rest are whole factorisations
+// and runs: semiprimes that ECM splits, numbers rho splits (with a batch that collapses and is replayed), rounds that
+// collapse and hand the number to rho, the curves that go blind on 3011819497 * 3061286089, primes whose p - 1 is hard,
+// small N, and runs with the budget spent, where Lehman's method does every split.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,8 @@ struct Table {
   Text line[100];
   int count;
 };
-// rounds and steps: ECM rounds and rho steps taken from the budget, or -1 where no budget is involved.
+// rounds and steps: ECM rounds and rho steps taken from the budget, or -1 where the row cannot see them (a whole run
+// keeps its budget to itself).
 void add(Table& table, const Text& what, const counted::Work& w, long long rounds, long long steps,
          const Text& result) {
   if (table.count == static_cast<int>(sizeof table.line / sizeof table.line[0])) {
@@ -142,7 +144,8 @@ void add_routine_rows(Table& table) {
 // One split alone, with a fresh budget: rho; ECM under a seed; Lehman's method.
 void add_split_rows(Table& table) {
   const u64 collapsing = u64{101} * 103 * 107 * 109 * 113 * 127 * 131 * 137 * 139;
-  // Rho: a batch's gcd that is n, then replayed step by step (10403 = 101 * 103), and ordinary walks.
+  // Rho: a batch's gcd that is n, then replayed step by step (10403 = 101 * 103, 12827 = 101 * 127), and ordinary
+  // walks.
   // And 9, outside rho's range (a prime below 100), whose walks collapse for every constant: all 8 are tried.
   for (const u64 n : {collapsing, u64{10403}, u64{12827}, u64{1000003} * 1000033, u64{4294967279} * 65537, u64{9}}) {
     u64 steps = run_budget.rho_steps, factor = 0;
@@ -165,9 +168,10 @@ void add_split_rows(Table& table) {
   }
   // Lehman's method on a prime just above n^(1/3) times its cofactor; on 4997143 = 179 * 27917, whose first square
   // lies on the loop's bound (r + 2)^2; then on primes, where every loop runs to its bound: the largest below 2^64
-  // and below 2^63, 2642244^3 - 91, whose double's cube root is one too high, and 2642222^3 + 969, one too low.
+  // and below 2^63, 2642244^3 - 91, whose cube root by 64-bit glibc's cbrt is one too high, 2642222^3 + 969, one too
+  // low there, and 18446744073709522063, whose multiplier r + 2, one past the loop's bound, would have a value of a.
   for (const u64 n : {u64{2642257} * 6981434460643, u64{4997143}, u64{18446744073709551557u}, u64{9223372036854775783u},
-                      u64{18446703239944862693u}, u64{18446242467859926017u}}) {
+                      u64{18446703239944862693u}, u64{18446242467859926017u}, u64{18446744073709522063u}}) {
     u64 factor = 0;
     const counted::Work w = work_of([&] { factor = lehman_factor(n); });
     add(table, format("lehman_factor, %llu", wide(n)), w, -1, -1, format("%llu", wide(factor)));
