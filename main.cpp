@@ -186,7 +186,7 @@ u64 exact_sqrt(u64 n) {
 }
 
 // Whether n < 2^64 is prime: Miller-Rabin to bases with no strong pseudoprime in range (method 3), at most 895 M
-// (7.6). Test IsPrime.
+// (method 7.6). Test IsPrime.
 bool is_prime(u64 n) {
   if (n < 2 || n % 2 == 0) return n == 2;
   static constexpr u64 bases[] = {2, 7, 61, 2, 325, 9375, 28178, 450775, 9780504, 1795265022};
@@ -249,7 +249,7 @@ u64 rho_factor(u64 n, u64& steps_left) {
   return 0;
 }
 
-// An integer at most 1/2 + 2^-10 from sqrt(x), 0 <= x < 2^88, on every build: the low bits of sqrt(x) + 2^52, no
+// An integer at most 1/2 + 2^-9 from sqrt(x), 0 <= x < 2^88, on every build: the low bits of sqrt(x) + 2^52, no
 // x87 rounding-mode switch (method 3.1). Test NearestRoot.
 u64 nearest_root(double x) {
   const double shifted = std::sqrt(x) + 4503599627370496.0;
@@ -428,7 +428,7 @@ EcmCurve ecm_curve(const Montgomery& m, const Jacobian& parameter) {
   return {start, a24};
 }
 
-// Suyama's curve of sigma: its point and a24 as fractions, 10 M and a DIV (method 4.1).
+// Suyama's curve of sigma: its point and a24 as fractions, 10 M and a DIV (method 7.4).
 struct SuyamaCurve {
   XZ start;
   XZ a24;
@@ -525,7 +525,7 @@ constexpr StageOneChain stage_one_chain() {
   return chain;
 }
 
-// Curves a round, side by side: their multiplications overlap.
+// Curves a round (method 4.4).
 constexpr int curves_at_once = 2;
 
 // s start[c] by the signed digits on the Edwards form, as Montgomery points: 3050 M a curve (method 4.2).
@@ -632,7 +632,7 @@ u64 normalize(const Montgomery& m, XZ* points, int count) {
 }
 
 // Stage 2 from q[c]: product[2c] and [2c + 1] over alternate planned pairs, or curve c's own normalize result and 1:
-// 1683 M a curve, one INV (method 4.3).
+// 1683 M a curve, one INV, 3 if it fails (method 7.4).
 void stage_two(const Montgomery& m, const XZ* q, const XZ* a24, u64* product) {
   constexpr StageTwoPlan plan = stage_two_plan();
   static_assert(plan.pair_count % 2 == 0, "the pairs are taken two at a time");
