@@ -5,7 +5,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Printed last, on standard error, by a script that succeeds: its duration, installs included (bash's SECONDS).
+finish() {
+  local status=$?
+  rm -rf "$work"
+  if [ "$status" -eq 0 ]; then echo "$(basename "$0"): took $SECONDS s" >&2; fi
+}
+trap finish EXIT
 
 # need PACKAGE...: installs the Debian packages that are missing (apt-get's own messages go to stderr).
 need() {
