@@ -579,9 +579,10 @@ TEST(Ecm, BlindZ12FamilyHandsOverToSuyamasCurves) {
 }
 
 // nearest_root(x) lies at most 1/2 + 2^-10 from sqrt(x) for whole numbers x < 2^88 where doubles are rounded once
-// (this build; method 3.1 gives 1/2 + 2^-9 on an x87 unit), by exact integer arithmetic:
-// (1024 r - 513)^2 <= 2^20 x <= (1024 r + 513)^2; it is b itself for x = b^2 < 2^44 (Lehman's square test); and it
-// may be one off the nearest integer, as on 117130224922452923416313856, whose root is 10822671801475.49903.
+// (the 64-bit SSE2 builds these tests run on; method 3.1 gives 1/2 + 2^-9 on an x87 unit), by exact integer
+// arithmetic: (1024 r - 513)^2 <= 2^20 x <= (1024 r + 513)^2; it is b itself for x = b^2 < 2^44 (Lehman's square
+// test); and it may be one off the nearest integer, as on 117130224922452923416313856, whose root is
+// 10822671801475.49903.
 TEST(NearestRoot, LiesWithinAHalfAndTwoToTheMinusTenOfTheRoot) {
   std::mt19937_64 random(10);
   const auto check = [](double x) {
