@@ -5,11 +5,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 work=$(mktemp -d)
-# Printed last, on standard error, by a script that succeeds: its duration, installs included (bash's SECONDS).
+# Printed last, on standard error, by a script that succeeds: its duration, installs included (bash's SECONDS),
+# unless the script has printed it itself (duration_printed).
 finish() {
   local status=$?
   rm -rf "$work"
-  if [ "$status" -eq 0 ]; then echo "$(basename "$0"): took $SECONDS s" >&2; fi
+  if [ "$status" -eq 0 ] && [ -z "${duration_printed:-}" ]; then echo "$(basename "$0"): took $SECONDS s" >&2; fi
 }
 trap finish EXIT
 
