@@ -429,22 +429,33 @@ XZ ladder(const Montgomery& m, XZ p, XZ a24, u64 k) {
   return low;
 }
 
+// A round of two different curves, the parameters 5 G and 9 G, through stage 1 and stage 2 as a Z/12 round runs them.
+struct TwoCurveRound {
+  EcmCurve curve[curves_at_once];
+  XZ a24[curves_at_once], q[curves_at_once];
+  u64 product[2 * curves_at_once];
+};
+TwoCurveRound two_curve_round(const Montgomery& m) {
+  TwoCurveRound round = {{curve_of(m, 5), curve_of(m, 9)}, {}, {}, {}};
+  Extended start[curves_at_once];
+  for (int c = 0; c < curves_at_once; ++c) {
+    start[c] = round.curve[c].start;
+    round.a24[c] = round.curve[c].a24;
+  }
+  stage_one(m, start, round.q);
+  stage_two(m, round.q, round.a24, round.product);
+  return round;
+}
+
 // Stage 2 multiplies every planned term x(210 g Q) - x(j Q) once, each curve its own, its two halves together: against
 // the product of the same terms with each point found by a plain ladder and brought to z = 1 by a plain inverse.
 TEST(Ecm, StageTwoMultipliesEveryPlannedTermOnce) {
   constexpr StageTwoPlan plan = stage_two_plan();
   const u64 p = 18446744073709551557u;
   const Montgomery m = montgomery(p);
-  const EcmCurve curves[] = {curve_of(m, 5), curve_of(m, 9)};
-  Extended start[curves_at_once];
-  XZ a24[curves_at_once], q[curves_at_once];
-  for (int c = 0; c < curves_at_once; ++c) {
-    start[c] = curves[c].start;
-    a24[c] = curves[c].a24;
-  }
-  stage_one(m, start, q);
-  u64 product[2 * curves_at_once];
-  stage_two(m, q, a24, product);
+  const TwoCurveRound round = two_curve_round(m);
+  const XZ *q = round.q, *a24 = round.a24;
+  const u64* product = round.product;
   for (int c = 0; c < curves_at_once; ++c) {
     const auto x_of = [&](u64 k) {
       const XZ point = ladder(m, q[c], a24[c], k);
@@ -465,18 +476,11 @@ TEST(Ecm, StageTwoMultipliesEveryPlannedTermOnce) {
 TEST(Ecm, EachLaneComputesItsOwnCurve) {
   for (const u64 p : {u64{4294967291}, u64{18446744073709551557u}}) {
     const Montgomery m = montgomery(p);
-    const EcmCurve curves[] = {curve_of(m, 5), curve_of(m, 9)};
-    Extended start[curves_at_once];
-    XZ a24[curves_at_once], q[curves_at_once];
+    const TwoCurveRound round = two_curve_round(m);
+    const XZ *q = round.q, *a24 = round.a24;
+    const u64* product = round.product;
     for (int c = 0; c < curves_at_once; ++c) {
-      start[c] = curves[c].start;
-      a24[c] = curves[c].a24;
-    }
-    stage_one(m, start, q);
-    u64 product[2 * curves_at_once];
-    stage_two(m, q, a24, product);
-    for (int c = 0; c < curves_at_once; ++c) {
-      const Extended& s = curves[c].start;
+      const Extended& s = round.curve[c].start;
       const XZ alone = ladder_stage_one(m, {add_mod(s.z, s.y, p), sub_mod(s.z, s.y, p)}, a24[c]);
       EXPECT_EQ(mont_mul(m, q[c].x, alone.z), mont_mul(m, alone.x, q[c].z)) << "stage 1, lane " << c << " mod " << p;
       const XZ q_twice[] = {q[c], q[c]}, a24_twice[] = {a24[c], a24[c]};
